@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages that the build, the tests, the benchmarks and
+# the fuzzers need. Idempotent: does nothing when they are all present.
+set -eu
+
+PACKAGES="build-essential cmake make pkg-config python3 git
+qtbase5-dev qttools5-dev qttools5-dev-tools
+libgtest-dev libgmock-dev googletest libbenchmark-dev
+clang lld libclang-rt-14-dev
+libicu-dev libudunits2-dev
+locales"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+echo "install-deps: installing$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
