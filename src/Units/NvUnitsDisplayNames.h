@@ -1,0 +1,57 @@
+// Translated display names of unit groups, unit types, numeric formats and
+// unit symbols for one locale, plus the alternate spellings the parser
+// accepts for each symbol. Every formatter owns one; the symbol table builds
+// a short-lived one when it needs the texts of a locale.
+#pragma once
+
+#include "NvCoreUnits.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class UnitsDisplayNames {
+public:
+    /// Builds the names of locale (a null or empty name means the units
+    /// manager's current locale).
+    explicit UnitsDisplayNames(const wchar_t* locale);
+    explicit UnitsDisplayNames(const QString& locale);
+    ~UnitsDisplayNames();
+
+    UnitsDisplayNames(const UnitsDisplayNames&) = delete;
+    UnitsDisplayNames& operator=(const UnitsDisplayNames&) = delete;
+
+    /// Locale whose files were loaded; it may differ from the requested one
+    /// when that locale has no units translation file.
+    const QString& GetLocale() const { return m_locale; }
+
+    /// Translated names; an unknown id gives an empty string.
+    QString GetUnitGroupName(int groupId) const;
+    QString GetUnitTypeName(int typeId) const;
+    QString GetNumberFormatName(NumberFormat format) const;
+    /// Text a symbol is written with; its key when nothing translates it.
+    QString GetUnitSymbolText(int symbolId) const;
+
+    /// Extra parse spellings of a symbol in a locale that has been built;
+    /// the reference stays valid while the library is loaded.
+    static const QStringList& GetAlternateParseSymbols(const QString& locale, int symbolId);
+
+private:
+    void Build();
+    void LoadTranslators(const QString& translatorFilesPath);
+
+    QString m_locale;
+    QTranslator m_unitsTranslator;
+    QTranslator m_symbolsTranslator;
+    QTranslator m_alternateSymbolsTranslator;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
