@@ -2,3 +2,6 @@
 #pragma once
 
 #include "NvCoreUnits.h"
+#include "NvLocaleUtil.h"
+#include "NvStringUtil.h"
+#include "NvUnitsManager.h"
