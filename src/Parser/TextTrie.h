@@ -1,0 +1,187 @@
+// Longest-prefix lookup table from UTF-16 keys to values: a compressed prefix
+// tree. It backs the number-token table, every level of the custom parse
+// table and the process-wide table of parse texts.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+// Untyped tree shared by every TextTrie<T>. Values are opaque pointers; owned
+// ones are released through the deleter given at construction.
+class TextTrieCore
+{
+public:
+    using Deleter = void (*)(void*);
+
+    explicit TextTrieCore(Deleter deleter);
+    ~TextTrieCore();
+
+    TextTrieCore(const TextTrieCore&) = delete;
+    TextTrieCore& operator=(const TextTrieCore&) = delete;
+
+    // A null key pointer means "no key"; (nullptr, 0) is rejected as well,
+    // while a non-null pointer with size 0 is the empty key.
+    int Insert(const char16_t* key, int size, void* value, bool owned, bool replace);
+    int Remove(const char16_t* key, int size);
+    void* Find(const char16_t* key, int size) const;
+
+    // size < 0: the text ends at its first zero code unit.
+    void* FindLongest(const char16_t* text, int size, int* length) const;
+    void* FindLongest(const wchar_t* text, int size, int* length) const;
+
+    void Clear();
+    int Count() const { return m_count; }
+
+private:
+    struct Node
+    {
+        std::u16string label;  // edge text leading into this node; empty only at the root
+        void* value = nullptr;
+        bool owned = false;
+        std::map<char16_t, std::unique_ptr<Node>> children;
+    };
+
+    template <typename Reader>
+    void* Walk(Reader& reader, int* length) const;
+    void ReleaseValue(Node& node);
+    void ReleaseSubtree(Node& node);
+    static void MergeWithOnlyChild(Node& node);
+
+    Deleter m_deleter;
+    Node m_root;
+    int m_count = 0;
+};
+
+/// Longest-prefix table from texts to values of type T.
+///
+/// Keys are compared code unit by code unit, exactly (no case folding, no
+/// normalisation). A key is copied into the table. The empty key is allowed
+/// and matches everywhere with length 0. An owned value is deleted when it is
+/// replaced, removed, or when the table is cleared or destroyed; T must then
+/// be complete and, for a base class, have a virtual destructor.
+///
+/// Wide-character texts hold one UTF-16 code unit per element; an element
+/// above 0xFFFF is read as that code point (two code units).
+template <typename T>
+class TextTrie
+{
+public:
+    TextTrie() : m_core(&DeleteValue) {}
+
+    TextTrie(const TextTrie&) = delete;
+    TextTrie& operator=(const TextTrie&) = delete;
+
+    /// Enters key with value. Returns 1 (table unchanged) for a null key, or
+    /// when the key already holds a value and replace is false; otherwise 0
+    /// (an owned old value is deleted first). A null QString is a null key;
+    /// QString("") is the empty key.
+    int Insert(const QString& key, T* value, bool owned, bool replace)
+    {
+        if (key.isNull())
+            return 1;
+        return m_core.Insert(reinterpret_cast<const char16_t*>(key.utf16()), key.size(), value, owned, replace);
+    }
+    int Insert(const wchar_t* key, T* value, bool owned, bool replace)
+    {
+        if (!key)
+            return 1;
+        const std::u16string k = FromWide(key);
+        return m_core.Insert(k.data(), static_cast<int>(k.size()), value, owned, replace);
+    }
+    int Insert(const char16_t* key, T* value, bool owned, bool replace)
+    {
+        if (!key)
+            return 1;
+        return m_core.Insert(key, static_cast<int>(std::char_traits<char16_t>::length(key)), value, owned, replace);
+    }
+
+    /// Removes key; returns 0 when it held a value, 1 otherwise. An owned
+    /// value is deleted.
+    int Remove(const QString& key)
+    {
+        if (key.isNull())
+            return 1;
+        return m_core.Remove(reinterpret_cast<const char16_t*>(key.utf16()), key.size());
+    }
+    int Remove(const wchar_t* key)
+    {
+        if (!key)
+            return 1;
+        const std::u16string k = FromWide(key);
+        return m_core.Remove(k.data(), static_cast<int>(k.size()));
+    }
+
+    /// The value stored for exactly this key, or null.
+    T* Find(const QString& key) const
+    {
+        if (key.isNull())
+            return nullptr;
+        return static_cast<T*>(m_core.Find(reinterpret_cast<const char16_t*>(key.utf16()), key.size()));
+    }
+
+    /// The value of the longest key that text starts with, or null (also for
+    /// a null text). When a value is found its key's length, in elements of
+    /// text, is written to *length; otherwise *length is left alone.
+    T* FindLongest(const QChar* text, int* length) const
+    {
+        return static_cast<T*>(m_core.FindLongest(reinterpret_cast<const char16_t*>(text), -1, length));
+    }
+    T* FindLongest(const char16_t* text, int* length) const
+    {
+        return static_cast<T*>(m_core.FindLongest(text, -1, length));
+    }
+    T* FindLongest(const wchar_t* text, int* length) const
+    {
+        return static_cast<T*>(m_core.FindLongest(text, -1, length));
+    }
+    /// Bounded form: looks no further than text.size() code units, so the
+    /// text need not be terminated.
+    T* FindLongest(QStringView text, int* length) const
+    {
+        if (text.isNull())
+            return nullptr;
+        return static_cast<T*>(
+            m_core.FindLongest(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int>(text.size()), length));
+    }
+
+    /// Drops every entry, deleting owned values.
+    void Clear() { m_core.Clear(); }
+    /// Number of keys holding a value.
+    int Count() const { return m_core.Count(); }
+    bool IsEmpty() const { return m_core.Count() == 0; }
+
+private:
+    static void DeleteValue(void* value) { delete static_cast<T*>(value); }
+
+    static std::u16string FromWide(const wchar_t* key)
+    {
+        std::u16string out;
+        for (; *key; ++key) {
+            const auto c = static_cast<unsigned long>(*key);
+            if (c > 0xFFFF && c <= 0x10FFFF) {
+                out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+                out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            } else {
+                out.push_back(static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c));
+            }
+        }
+        return out;
+    }
+
+    TextTrieCore m_core;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
