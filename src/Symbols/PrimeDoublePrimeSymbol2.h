@@ -1,0 +1,80 @@
+// Feet-and-inches (and minutes-and-seconds) symbol: writes a length as
+// 2'6.50" or 2'6 1/2", inches alone with a binary fraction, or a duration as
+// 1'30.25", and reads such values back through host symbol strings in
+// several part layouts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace feetinches {
+
+/// Symbol identifiers served by PrimeDoublePrimeSymbol2.
+enum : int {
+    eFootInch = 0x502016,
+    eFootDashInch = 0x602016,
+    eFootInchFraction = 0x702016,
+    eFootDashInchFraction = 0x802016,
+    eInchFraction = 0x902016,
+    eInchDashFraction = 0xA02016,
+    eMinuteSecond = 0x52C001
+};
+
+/// A value cut into its major (feet, minutes) and minor (inches, seconds)
+/// numbers, ready to be written.
+struct Split {
+    double major = 0.0;       ///< whole feet or minutes, truncated toward zero
+    double minor = 0.0;       ///< the rest; a magnitude when there is a major part
+    unsigned majorFlags = 0;  ///< number flags for the major part
+    double denominator = 1.0; ///< largest binary denominator (fraction symbols)
+};
+
+/// The minor part of a fraction symbol as whole, numerator and denominator.
+struct Fraction {
+    double whole = 0.0;
+    double numerator = 0.0;  ///< reduced; 0 when the value is a whole number
+    double denominator = 1.0;
+    bool showWhole = true;   ///< false for a pure fraction such as 1/2
+};
+
+/// 12 for the inch, 60 for the second (minutes and seconds).
+double majorFactor(int unit);
+
+/// Splits value (in the symbol's unit) at the given decimal precision.
+Split split(double value, int precision, bool hasFeet, bool fraction, double majorFactor);
+
+/// Cuts a minor part, already rounded to a multiple of 1/denominator, into
+/// whole and reduced fraction.
+Fraction splitFraction(double minor, double denominator);
+
+/// Highest part index of a layout, -1 when the symbol has no such layout.
+int lastPartIndex(int symbolId, int layout);
+
+/// Total in the unit of the numbers read through a layout. values holds at
+/// least lastPartIndex(symbolId, layout) + 1 numbers in list order. False for
+/// an unsupported layout, too few numbers or a zero denominator.
+bool total(int symbolId, int layout, const std::vector<double>& values, double& result);
+
+/// One host pattern: literal texts and the part read in each numeric slot.
+struct Pattern {
+    std::vector<std::wstring> texts;
+    std::vector<int> parts;
+};
+
+/// Derives the fraction layouts 1 and 2 from a validated layout-0 pattern
+/// of a fraction symbol. False when the pattern does not have the shape of
+/// layout 0.
+bool deriveFractionPatterns(bool hasFeet, const Pattern& layout0, Pattern& layout1,
+                            Pattern& layout2);
+
+} // namespace feetinches
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
