@@ -36,7 +36,8 @@ private:
 };
 
 // Reads a wide text as UTF-16: an element above 0xFFFF yields a surrogate
-// pair, and a match may only end between elements.
+// pair, and a match may only end between elements. Caller buffers are
+// always read up to their terminator, even within a bound.
 class WideReader
 {
 public:
@@ -50,7 +51,7 @@ public:
             ++m_pos;
             return true;
         }
-        if (m_size >= 0 ? m_pos >= m_size : m_text[m_pos] == 0)
+        if ((m_size >= 0 && m_pos >= m_size) || m_text[m_pos] == 0)
             return false;
         const auto e = static_cast<unsigned long>(m_text[m_pos]);
         if (e > 0xFFFF && e <= 0x10FFFF) {

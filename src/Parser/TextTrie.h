@@ -144,6 +144,14 @@ public:
     {
         return static_cast<T*>(m_core.FindLongest(text, -1, length));
     }
+    /// Bounded wide form: looks at no more than size elements of text, and
+    /// not past a zero element.
+    T* FindLongest(const wchar_t* text, int size, int* length) const
+    {
+        if (size < 0)
+            return nullptr;
+        return static_cast<T*>(m_core.FindLongest(text, size, length));
+    }
     /// Bounded form: looks no further than text.size() code units, so the
     /// text need not be terminated.
     T* FindLongest(QStringView text, int* length) const

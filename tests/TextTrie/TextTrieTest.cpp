@@ -326,3 +326,20 @@ TEST(TextTrie, AgreesWithBruteForceUnderRandomEdits)
         ASSERT_EQ(trie.Find(qkey), oracle.count(key) ? oracle[key] : nullptr);
     }
 }
+
+TEST(TextTrie, BoundedWideTextStopsAtSizeOrTerminator)
+{
+    TextTrie<Base> trie;
+    Base m(1), ms(2), msq(3);
+    trie.Insert(u"m", &m, false, false);
+    trie.Insert(u"m/s", &ms, false, false);
+    trie.Insert(u"m/s\u00B2", &msq, false, false);
+    int length = 0;
+    struct Case { int size; Base* expected; int expectedLength; };
+    const Case cases[] = {{0, nullptr, 0}, {1, &m, 1}, {2, &m, 1}, {3, &ms, 3}, {4, &msq, 4}, {99, &msq, 4}, {-1, nullptr, 0}};
+    for (const Case& c : cases) {
+        length = -1;
+        EXPECT_EQ(trie.FindLongest(L"m/s\u00B2", c.size, &length), c.expected) << c.size;
+        EXPECT_EQ(length, c.expected ? c.expectedLength : -1) << c.size;
+    }
+}

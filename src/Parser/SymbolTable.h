@@ -1,0 +1,88 @@
+// The process-wide symbol table: owns the built-in parse symbols (operators,
+// separators, marks and letters) and, per locale, one symbol object for every
+// unit symbol of the catalogue; keeps the one parse-text table that maps every
+// registered text, of every locale built so far, to its parse symbol.
+#pragma once
+
+#include "Parser/TextTrie.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class ISymbol;
+class IParseSymbol;
+class UnitsDisplayNames;
+
+class SymbolTable
+{
+public:
+    /// The table of the process; made when the library is loaded.
+    static SymbolTable& Instance();
+
+    /// The symbol object of a unit symbol id in the locale of names (built
+    /// first if needed), or null for an id outside the catalogue, a group or
+    /// unit id, or a locale whose build found no catalogue.
+    ISymbol* GetSymbol(int id, const UnitsDisplayNames& names);
+
+    /// Builds the symbols of localeName with the texts of names, once per
+    /// process; later calls for the same name do nothing.
+    void EnsureLocale(const QString& localeName, const UnitsDisplayNames& names);
+
+    /// The parse symbol of the longest registered text that text starts
+    /// with, or null; length receives the text's length in elements.
+    IParseSymbol* FindParseSymbol(const wchar_t* text, int& length) const;
+    /// The same, looking at no more than maxLength elements of text.
+    IParseSymbol* FindParseSymbol(const wchar_t* text, int maxLength, int& length) const;
+
+    /// Copies the display text of a symbol (a unit id stands for its first
+    /// symbol) with its terminator. 1 for a null buffer, a group id, an
+    /// unknown symbol, one without a text, or a capacity not above the
+    /// text's length; 0 otherwise.
+    int GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const UnitsDisplayNames& names);
+    /// The capacity GetSymbolText needs (0 for an empty text); 1 when
+    /// GetSymbolText would fail for other reasons than the buffer.
+    int GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names);
+
+    /// Number of locales built so far.
+    int LocaleCount() const { return static_cast<int>(m_locales.size()); }
+    /// Whether a locale of exactly this name has been built.
+    bool HasLocale(const QString& localeName) const { return m_locales.count(localeName) != 0; }
+
+    ~SymbolTable();
+    SymbolTable(const SymbolTable&) = delete;
+    SymbolTable& operator=(const SymbolTable&) = delete;
+
+private:
+    SymbolTable();
+
+    struct SymbolHolder
+    {
+        ISymbol* symbol = nullptr;
+    };
+    // group index -> type index -> variant index -> holder (null until built)
+    using LocaleSymbols = std::vector<std::vector<std::vector<std::unique_ptr<SymbolHolder>>>>;
+
+    void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
+    void BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names);
+    void EnterTexts(ISymbol* symbol, int id, bool ownText, const UnitsDisplayNames& names);
+    ISymbol* FindBuilt(const LocaleSymbols& symbols, int id) const;
+    const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
+
+    std::vector<IParseSymbol*> m_builtIns;            // owned
+    TextTrie<IParseSymbol> m_parseTexts;              // not owning
+    std::map<QString, LocaleSymbols> m_locales;       // holders and symbols owned
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
