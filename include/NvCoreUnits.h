@@ -8,9 +8,110 @@
 
 namespace ndp {
 /// Design-property view of the catalogue: group and unit type ids as enums.
+/// Every catalogue id is a valid value; teType names only the units that code
+/// refers to directly, any other unit type id converts to it as well.
 struct IDesignPropertyUnits {
-    enum teGroup : int { eGroupNone = 0 };
-    enum teType : int { eTypeNone = 0 };
+    enum teGroup : int {
+        eGroupNone = 0,
+        eGroupDimensionless = 0x1000,
+        eGroupLength = 0x2000,
+        eGroupArea = 0x3000,
+        eGroupVolume = 0x4000,
+        eGroupMass = 0x5000,
+        eGroupLinearWeight = 0x6000,
+        eGroupAmountOfSubstance = 0x7000,
+        eGroupAngle = 0x8000,
+        eGroupSolidAngle = 0x9000,
+        eGroupAreaDensity = 0xA000,
+        eGroupConcentration = 0xB000,
+        eGroupPartsPer = 0xC000,
+        eGroupElectricCurrent = 0xD000,
+        eGroupElectricCharge = 0xE000,
+        eGroupCapacitance = 0xF000,
+        eGroupBitRate = 0x10000,
+        eGroupDensity = 0x11000,
+        eGroupUnitWeight = 0x12000,
+        eGroupEnergy = 0x13000,
+        eGroupVolumetricFlowRate = 0x14000,
+        eGroupMassFlowRate = 0x15000,
+        eGroupFlowRatePerStroke = 0x16000,
+        eGroupForce = 0x17000,
+        eGroupLinearForce = 0x18000,
+        eGroupFrequency = 0x19000,
+        eGroupInductance = 0x1A000,
+        eGroupMagneticFluxDensity = 0x1B000,
+        eGroupMagneticFlux = 0x1C000,
+        eGroupPower = 0x1D000,
+        eGroupPowerPerUnitOfVolume = 0x1E000,
+        eGroupPowerPerUnitOfMass = 0x1F000,
+        eGroupPowerPerUnitOfArea = 0x20000,
+        eGroupPressure = 0x21000,
+        eGroupForceScale = 0x22000,
+        eGroupLinearForceScale = 0x23000,
+        eGroupAreaForceScale = 0x24000,
+        eGroupLinearMoment = 0x25000,
+        eGroupElectricalResistance = 0x26000,
+        eGroupElectricConductance = 0x27000,
+        eGroupVelocity = 0x28000,
+        eGroupComputerStorage = 0x29000,
+        eGroupTemperature = 0x2A000,
+        eGroupTemperatureRate = 0x2B000,
+        eGroupTime = 0x2C000,
+        eGroupTorque = 0x2D000,
+        eGroupDynamicViscosity = 0x2E000,
+        eGroupKinematicViscosity = 0x2F000,
+        eGroupAcceleration = 0x30000,
+        eGroupVoltage = 0x31000,
+        eGroupElectricPotential = 0x32000,
+        eGroupLuminousIntensity = 0x33000,
+        eGroupIlluminance = 0x34000,
+        eGroupLuminousEnergy = 0x35000,
+        eGroupLuminousFlux = 0x36000,
+        eGroupLuminance = 0x37000,
+        eGroupLuminousEmittance = 0x38000,
+        eGroupLuminousEfficacy = 0x39000,
+        eGroupFriction = 0x3A000,
+        eGroupRotationalPointSpringCoefficient = 0x3B000,
+        eGroupRotationalLineSpringCoefficient = 0x3C000,
+        eGroupHeatTransferCoefficient = 0x3D000,
+        eGroupAirflowDensity = 0x3E000,
+        eGroupAirflowDividedByVolume = 0x3F000,
+        eGroupAirflowDividedByPower = 0x40000,
+        eGroupAreaDividedByPower = 0x41000,
+        eGroupMomentScale = 0x42000,
+        eGroupCoefficientOfThermalExpansion = 0x43000,
+        eGroupMagneticFieldIntensity = 0x44000,
+        eGroupThermalConductivity = 0x45000,
+        eGroupSpecificHeat = 0x46000,
+        eGroupPermeability = 0x47000,
+        eGroupElectricalResistivity = 0x48000,
+        eGroupSpecificHeatOfVaporization = 0x49000
+    };
+    enum teType : int {
+        eTypeNone = 0,
+        eTypeUnitless = 0x1001,
+        eTypeMeter = 0x2001,
+        eTypeInch = 0x2016,
+        eTypeFoot = 0x2017,
+        eTypeKilogram = 0x5001,
+        eTypeGram = 0x5002,
+        eTypeRadian = 0x8001,
+        eTypeDegree = 0x8002,
+        eTypeGrad = 0x8004,
+        eTypeAngleMinute = 0x8008,
+        eTypeAngleSecond = 0x8009,
+        eTypeNewton = 0x17001,
+        eTypeWatt = 0x1D001,
+        eTypeSiemens = 0x27001,
+        eTypeKelvin = 0x2A001,
+        eTypeDegreeCelsius = 0x2A002,
+        eTypeDegreeFahrenheit = 0x2A003,
+        eTypeDegreeRankine = 0x2A004,
+        eTypeSecond = 0x2C001,
+        eTypeMinute = 0x2C016,
+        eTypeHour = 0x2C017,
+        eTypeDay = 0x2C018
+    };
 };
 } // namespace ndp
 
@@ -110,6 +211,8 @@ private:
     double m_offset;
 };
 
+class UnitsConfigImp;
+
 /// The process-wide catalogue.
 class NVCOREUNITS_EXPORT UnitsConfig {
 public:
@@ -124,16 +227,27 @@ public:
     int GetUnitTypes(int group, int* out) const;
     int GetUnitSymbols(int type, int* out) const;
     /// Global name of a group, unit type or symbol id; empty if unknown.
+    /// Global names are ASCII, without spaces, unique within their kind and
+    /// stable across releases: a group's is its name in CamelCase ("LinearWeight"),
+    /// a unit type's its English name in CamelCase ("MeterPerSecondSquared"),
+    /// a symbol's with a translation key that key without "eS" ("mPers2"), and
+    /// a symbol that shows its unit type's name the type's global name followed
+    /// by "_Name" (variant 1) or "_Name<variant>".
     std::wstring GetGlobalName(int id) const;
 
 private:
     UnitsConfig();
     ~UnitsConfig();
+    const UnitsConfigImp* m_imp;
     UnitsConfig(const UnitsConfig&) = delete;
     UnitsConfig& operator=(const UnitsConfig&) = delete;
 };
 
-/// Static global-name look-ups.
+/// Static global-name look-ups. Numeric formats are named "Exponential",
+/// "exponential", "FixedPoint", "General", "general", "Number" and "Fraction".
+/// Look-ups by name match exactly (case matters) and set their out value only
+/// on success; a null or unknown name, an unknown id or a buffer too small for
+/// the name and its terminator give eEFailed.
 class NVCOREUNITS_EXPORT UnitsUtilities {
 public:
     /// length receives a capacity that holds the name and its terminator.

@@ -1,0 +1,145 @@
+// Builds the catalogue index from the table rows.
+#include "CoreUnits/UnitsConfigImp.h"
+
+#include "CoreUnits/GlobalNameRules.h"
+#include "CoreUnits/UnitCatalogue.h"
+
+#include <sstream>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+constexpr int kGroupMask = 0xFF000;
+constexpr int kIndexMask = 0xFFF;
+constexpr int kTypeMask = 0xFFFFF;
+constexpr int kVariantShift = 20;
+constexpr int kVariantMask = 0xFF;
+
+} // namespace
+
+const UnitsConfigImp& UnitsConfigImp::Instance()
+{
+    static const UnitsConfigImp instance;
+    return instance;
+}
+
+UnitsConfigImp::UnitsConfigImp()
+{
+    int groupCount = 0;
+    int unitCount = 0;
+    const catalogue::GroupRow* groupRows = catalogue::Groups(&groupCount);
+    const catalogue::UnitRow* unitRows = catalogue::Units(&unitCount);
+
+    m_groups.reserve(groupCount);
+    for (int g = 0; g < groupCount; ++g) {
+        const catalogue::GroupRow& row = groupRows[g];
+        const DimensionTag tag(row.dim[0], row.dim[1], row.dim[2], row.dim[3], row.dim[4],
+                               row.dim[5], row.dim[6]);
+        m_groups.push_back(Group{row.number * 0x1000, tag, row.globalName, 0, 0});
+        m_groupNames.emplace(row.globalName, row.number * 0x1000);
+    }
+
+    // Rows come in id order, so each group's units are one run.
+    m_units.reserve(unitCount);
+    for (int u = 0; u < unitCount; ++u) {
+        const catalogue::UnitRow& row = unitRows[u];
+        const int groupNumber = (row.id & kGroupMask) >> 12;
+        if (groupNumber < 1 || groupNumber > groupCount)
+            continue;
+        Group& group = m_groups[groupNumber - 1];
+        if (group.unitCount == 0)
+            group.firstUnit = int(m_units.size());
+        ++group.unitCount;
+
+        Unit unit{UnitConverter(row.id, row.factor, row.offset, group.tag),
+                  GlobalNameRules::CamelCase(row.name), {}};
+        unit.symbolGlobalNames.push_back(GlobalNameRules::ForTypeNameSymbol(unit.globalName, 1));
+        std::istringstream keys(row.keys ? row.keys : "");
+        std::string key;
+        while (keys >> key) {
+            const int variant = int(unit.symbolGlobalNames.size()) + 1;
+            unit.symbolGlobalNames.push_back(key == "@"
+                ? GlobalNameRules::ForTypeNameSymbol(unit.globalName, variant)
+                : GlobalNameRules::FromKey(key));
+        }
+
+        m_typeNames.emplace(unit.globalName, row.id);
+        for (size_t v = 0; v < unit.symbolGlobalNames.size(); ++v)
+            m_symbolNames.emplace(unit.symbolGlobalNames[v], int((v + 1) << kVariantShift) | row.id);
+        m_unitIndex.emplace(row.id, int(m_units.size()));
+        m_units.push_back(std::move(unit));
+    }
+}
+
+const UnitsConfigImp::Group* UnitsConfigImp::FindGroup(int groupId) const
+{
+    if (groupId & ~kGroupMask)
+        return nullptr;
+    const int number = groupId >> 12;
+    if (number < 1 || number > int(m_groups.size()))
+        return nullptr;
+    return &m_groups[number - 1];
+}
+
+const UnitsConfigImp::Unit* UnitsConfigImp::FindUnit(int typeId) const
+{
+    if ((typeId & ~kTypeMask) || (typeId & kIndexMask) == 0)
+        return nullptr;
+    const auto it = m_unitIndex.find(typeId);
+    return it == m_unitIndex.end() ? nullptr : &m_units[it->second];
+}
+
+const UnitsConfigImp::Unit* UnitsConfigImp::FindUnitOfUnitOrSymbol(int id) const
+{
+    if (id < 0 || (id >> kVariantShift) > kVariantMask)
+        return nullptr;
+    const Unit* unit = FindUnit(id & kTypeMask);
+    if (!unit)
+        return nullptr;
+    const int variant = id >> kVariantShift;
+    if (variant > int(unit->symbolGlobalNames.size()))
+        return nullptr;
+    return unit;
+}
+
+const std::string* UnitsConfigImp::GlobalName(int id) const
+{
+    if (id < 0)
+        return nullptr;
+    if ((id & ~kGroupMask) == 0) {
+        const Group* group = FindGroup(id);
+        return group ? &group->globalName : nullptr;
+    }
+    const Unit* unit = FindUnitOfUnitOrSymbol(id);
+    if (!unit)
+        return nullptr;
+    const int variant = id >> kVariantShift;
+    return variant == 0 ? &unit->globalName : &unit->symbolGlobalNames[variant - 1];
+}
+
+int UnitsConfigImp::GroupByName(const std::string& name) const
+{
+    const auto it = m_groupNames.find(name);
+    return it == m_groupNames.end() ? 0 : it->second;
+}
+
+int UnitsConfigImp::TypeByName(const std::string& name) const
+{
+    const auto it = m_typeNames.find(name);
+    return it == m_typeNames.end() ? 0 : it->second;
+}
+
+int UnitsConfigImp::SymbolByName(const std::string& name) const
+{
+    const auto it = m_symbolNames.find(name);
+    return it == m_symbolNames.end() ? 0 : it->second;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
