@@ -1,0 +1,43 @@
+// The small operating-system layer of the library: what a Windows host would
+// answer through its system calls, answered on POSIX systems.
+#pragma once
+
+#include <QString>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace os {
+
+/// The user's default Windows locale identifier, from the first non-empty
+/// of LC_ALL, LC_MESSAGES and LANG ("de_DE.UTF-8" is read as "de-DE") mapped
+/// through the locale table. "C", "POSIX", nothing set or a locale missing
+/// from the table give 0x0409.
+unsigned long UserDefaultLocaleId();
+
+/// Result of CompareForLocale, in the order of the Windows comparison.
+enum CompareResult { eCRFailed = 0, eCRLessThan = 1, eCREqual = 2, eCRGreaterThan = 3 };
+
+/// Compares two strings by the collation of a locale identifier's locale.
+/// An identifier missing from the locale table fails.
+CompareResult CompareForLocale(unsigned long lcid, const QString& first, const QString& second);
+
+/// The file path of a loaded module given by its Windows name
+/// ("NvCoreUnitsUI.dll" finds libNvCoreUnitsUI.so...). When no such module
+/// is loaded, the path of the executable, as Windows answers for a null
+/// module handle. Empty when neither can be found.
+QString ModuleFilePath(const QString& moduleName);
+
+/// Reads the target of the symbolic link at path, one level, as stored in
+/// the link (it may be relative). False when path is no symbolic link or
+/// cannot be read.
+bool ReadSymbolicLink(const QString& path, QString& target);
+
+/// Makes sure a Qt application object exists: creates a QCoreApplication
+/// when the process has none. True when one exists afterwards.
+bool EnsureApplication();
+
+} // namespace os
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,77 @@
+// User locale and locale-aware comparison.
+#include "Platform/NvPlatform.h"
+
+#include "Common/LocaleTable.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <cstdlib>
+#include <memory>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace os {
+
+namespace {
+
+// "de_DE.UTF-8@euro" is the locale "de-DE": the code set and the modifier
+// do not name a different language or region.
+QString PosixToLocaleName(const QByteArray& value)
+{
+    QString name = QString::fromLatin1(value);
+    for (const QChar stop : {QLatin1Char('.'), QLatin1Char('@')}) {
+        const int at = name.indexOf(stop);
+        if (at >= 0)
+            name.truncate(at);
+    }
+    name.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return name;
+}
+
+QByteArray UserLocaleSetting()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return QByteArray(value);
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+unsigned long UserDefaultLocaleId()
+{
+    const QString name = PosixToLocaleName(UserLocaleSetting());
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return locale::kDefaultLcid;
+    const locale::LocaleEntry* entry = locale::FindLocaleByName(name);
+    return entry ? entry->lcid : locale::kDefaultLcid;
+}
+
+CompareResult CompareForLocale(unsigned long lcid, const QString& first, const QString& second)
+{
+    const locale::LocaleEntry* entry = locale::FindLocaleByLcid(lcid);
+    if (!entry)
+        return eCRFailed;
+
+    // Building a collator is costly next to one comparison; callers compare
+    // many strings under one locale in a row.
+    thread_local unsigned long cachedLcid = 0;
+    thread_local std::unique_ptr<QCollator> collator;
+    if (!collator || cachedLcid != lcid) {
+        QString qtName = QString::fromLatin1(entry->name);
+        qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
+        collator.reset(new QCollator(QLocale(qtName)));
+        cachedLcid = lcid;
+    }
+    const int order = collator->compare(first, second);
+    return order < 0 ? eCRLessThan : (order > 0 ? eCRGreaterThan : eCREqual);
+}
+
+} // namespace os
+} // namespace core
+} // namespace platform
+} // namespace norvel
