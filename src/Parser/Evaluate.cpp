@@ -1,0 +1,48 @@
+// The two evaluation passes over a token list.
+#include "Parser/Evaluate.h"
+
+#include "Parser/OperandSymbols.h"
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+int RunPass(TokenList& tokens, bool firstPass, const DimensionTag& tag)
+{
+    // Every symbol either advances or shortens the list, so a pass takes
+    // far fewer steps than this; the bound turns a rewrite that never
+    // settles into a failed parse instead of a hang.
+    const std::size_t n = tokens.size() + 1;
+    std::size_t budget = 64 * n * n + 1024;
+    TokenList::iterator position = tokens.begin();
+    while (position != tokens.end()) {
+        if (!position->symbol || budget-- == 0)
+            return 1;
+        if (position->symbol->Parse(tokens, position, firstPass, tag) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Evaluate(TokenList& tokens, const DimensionTag& tag)
+{
+    tokens.Context().Reset();
+    if (tokens.empty())
+        return 1;
+    if (RunPass(tokens, true, tag) != 0 || RunPass(tokens, false, tag) != 0)
+        return 1;
+    if (tokens.empty() || !TokenAs<const ResultSymbol>(tokens.begin()))
+        return 1;
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

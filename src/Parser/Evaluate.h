@@ -1,0 +1,21 @@
+// The evaluation of a token list: two passes in which the tokens rewrite the
+// list until one result quantity remains.
+#pragma once
+
+#include "NvCoreUnits.h"
+#include "Symbols/TokenList.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Runs the first and the second pass over tokens for the requested
+/// dimension tag. 0 when the list then starts with a ResultSymbol, 1
+/// otherwise. Starts with a fresh per-parse context on the list.
+int Evaluate(TokenList& tokens, const DimensionTag& tag);
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,69 @@
+// Numbers in the token list and the mixed-number pattern [W] N / D.
+#include "Parser/NumberSymbol.h"
+
+#include "Parser/OperandSymbols.h"
+#include "Parser/OperatorSymbols.h"
+
+#include <iterator>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominator,
+                    double& value)
+{
+    if (denominator == tokens.end())
+        return 1;
+    const NumberSymbol* d = TokenAs<const NumberSymbol>(denominator);
+    if (!d || tokens.IsFirst(denominator))
+        return 1;
+    TokenList::const_iterator slash = std::prev(denominator);
+    if (!TokenAs<const DivisionSymbol>(slash) || tokens.IsFirst(slash))
+        return 1;
+    TokenList::const_iterator numerator = std::prev(slash);
+    const NumberSymbol* n = TokenAs<const NumberSymbol>(numerator);
+    if (!n)
+        return 1;
+    // Also refuses NaN denominators.
+    if (!(d->GetValue() > 0.0))
+        return 1;
+    const double q = n->GetValue() / d->GetValue();
+    if (tokens.IsFirst(numerator)) {
+        value = q;
+        return 0;
+    }
+    if (n->GetValue() < 0.0)
+        return 1;
+    TokenList::const_iterator whole = std::prev(numerator);
+    const NumberSymbol* w = TokenAs<const NumberSymbol>(whole);
+    if (!w || !tokens.IsFirst(whole))
+        return 1;
+    value = w->IsNegative() ? w->GetValue() - q : w->GetValue() + q;
+    return 0;
+}
+
+int NumberSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+                        const DimensionTag& tag) const
+{
+    const bool wasLast = tokens.IsLast(position);
+    TokenList::iterator self = position;
+    ++position;
+    if (firstPass || !wasLast)
+        return 0;
+
+    double value = 0.0;
+    if (ReadMixedNumber(tokens, self, value) != 0)
+        return 1;
+    // This token is erased below; nothing of this object is used after that.
+    tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(value, tag)));
+    tokens.Erase(std::next(tokens.begin()), tokens.end());
+    position = tokens.end();
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

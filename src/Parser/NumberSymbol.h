@@ -1,0 +1,52 @@
+// A number read from the text, with the flags that tell how it was written.
+#pragma once
+
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// How a number was written, as the number scanner saw it.
+enum NumberScanFlags {
+    eNSPositiveSign = 0x1,
+    eNSNegativeSign = 0x2,
+    eNSExponentPositive = 0x4,
+    eNSExponentNegative = 0x8,
+    eNSGroupSeparator = 0x10,
+    eNSDecimalSeparator = 0x20,
+    eNSExponentDigits = 0x40,
+    eNSIntegerDigits = 0x80,
+    eNSFractionDigits = 0x100
+};
+
+class NumberSymbol : public IParseSymbol {
+public:
+    NumberSymbol(double value, int flags) : m_value(value), m_flags(flags) {}
+
+    double GetValue() const { return m_value; }
+    int GetFlags() const { return m_flags; }
+    bool IsNegative() const { return (m_flags & eNSNegativeSign) != 0; }
+
+    /// A number ends the expression only as a (mixed) number with nothing
+    /// before it; it is then a quantity in the base unit of tag.
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+
+private:
+    double m_value;
+    int m_flags;
+};
+
+/// Reads backwards, from the token `denominator`, the pattern [W] N / D of
+/// number tokens around a division token, which must reach the first token
+/// of the list. 0 with value set on success, 1 when the tokens do not form
+/// a mixed number (value untouched).
+int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominator,
+                    double& value);
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

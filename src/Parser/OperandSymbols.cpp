@@ -1,0 +1,72 @@
+// Reading an operand that closes the expression, and the result token.
+#include "Parser/OperandSymbols.h"
+
+#include "Parser/NumberSymbol.h"
+
+#include <iterator>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+int OperandSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+                         const DimensionTag& /*tag*/) const
+{
+    const bool wasFirst = tokens.IsFirst(position);
+    const bool wasLast = tokens.IsLast(position);
+    TokenList::iterator self = position;
+    ++position;
+    if (firstPass || !wasLast)
+        return 0;
+    if (wasFirst)
+        return 1;
+
+    // Everything is converted before any token changes: erasing this token
+    // may delete this object, and with it the converter.
+    const GenericConverter* converter = GetConverter();
+    if (!converter)
+        return 1;
+    const DimensionTag unitTag = converter->GetDimTag();
+
+    TokenList::iterator before = std::prev(self);
+    if (tokens.IsFirst(before)) {
+        const NumberSymbol* number = TokenAs<const NumberSymbol>(before);
+        if (!number)
+            return 1;
+        double base = 0.0;
+        if (converter->ConvertToBase(number->GetValue(), &base, unitTag) != 0)
+            return 1;
+        tokens.Replace(before, new ResultSymbol(GenericConverter(base, unitTag)));
+        tokens.Erase(self);
+        position = before;
+        return 0;
+    }
+
+    double value = 0.0;
+    if (ReadMixedNumber(tokens, before, value) != 0)
+        return 1;
+    double base = 0.0;
+    if (converter->ConvertToBase(value, &base, unitTag) != 0)
+        return 1;
+    tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(base, unitTag)));
+    tokens.Erase(std::next(tokens.begin()), tokens.end());
+    position = tokens.end();
+    return 0;
+}
+
+int ResultSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+                        const DimensionTag& /*tag*/) const
+{
+    const bool wasFirst = tokens.IsFirst(position);
+    const bool wasLast = tokens.IsLast(position);
+    ++position;
+    if (!firstPass && wasLast && !wasFirst)
+        return 1;
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

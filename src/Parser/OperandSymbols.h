@@ -1,0 +1,50 @@
+// Operands of an expression: anything that stands for a quantity or a unit
+// (unit symbols, quantities built while parsing, the final result).
+#pragma once
+
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class OperandSymbol : public IParseSymbol {
+public:
+    /// In the second pass, an operand that ends the expression applies
+    /// itself to the one number, or mixed number, before it and becomes the
+    /// result in base units.
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+
+    /// The converter of the quantity or unit this operand stands for; null
+    /// when there is none (the operand then refuses to be read).
+    virtual const GenericConverter* GetConverter() const = 0;
+};
+
+/// A quantity built during a parse (a product, a quotient, a power, a
+/// rewritten letter).
+class GenericOperand : public OperandSymbol {
+public:
+    explicit GenericOperand(const GenericConverter& converter) : m_converter(converter) {}
+
+    const GenericConverter* GetConverter() const override { return &m_converter; }
+
+private:
+    GenericConverter m_converter;
+};
+
+/// The value of the whole expression. Evaluation succeeds when one of these
+/// is the first token at the end.
+class ResultSymbol : public GenericOperand {
+public:
+    explicit ResultSymbol(const GenericConverter& converter) : GenericOperand(converter) {}
+
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

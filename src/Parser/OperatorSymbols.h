@@ -1,0 +1,103 @@
+// Operators between units: division, multiplication, powers and
+// parentheses. They combine operands into one composite quantity whose
+// dimension the converters track; there is no addition or subtraction.
+#pragma once
+
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class OperatorSymbol : public IParseSymbol {
+public:
+    /// Two-operand operator that looks ahead before it applies.
+    static constexpr int kBinary = 1;
+    /// Applied at once when met.
+    static constexpr int kImmediate = 2;
+    /// Opening parenthesis.
+    static constexpr int kOpening = 3;
+
+    OperatorSymbol(int precedence, int kind) : m_precedence(precedence), m_kind(kind) {}
+
+    int GetPrecedence() const { return m_precedence; }
+    int GetKind() const { return m_kind; }
+
+    /// In the second pass a binary operator first lets tighter operators to
+    /// its right reduce their operands, then applies itself; an immediate
+    /// operator applies at once.
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+
+    /// Performs the operator at position; 0 on success, 1 when its operands
+    /// are not of the kind it needs.
+    virtual int Apply(TokenList& tokens, TokenList::iterator& position) const = 0;
+
+private:
+    int m_precedence;
+    int m_kind;
+};
+
+class DivisionSymbol : public OperatorSymbol {
+public:
+    DivisionSymbol() : OperatorSymbol(10, kBinary) {}
+    int Apply(TokenList& tokens, TokenList::iterator& position) const override;
+};
+
+class MultiplicationSymbol : public OperatorSymbol {
+public:
+    MultiplicationSymbol() : OperatorSymbol(10, kBinary) {}
+    int Apply(TokenList& tokens, TokenList::iterator& position) const override;
+};
+
+/// Power with an integer exponent: the operand before it, raised to the
+/// number after it.
+class CaretSymbol : public OperatorSymbol {
+public:
+    /// Exponents above this are refused; dimensions are never raised that far.
+    static constexpr int kMaxExponent = 1000;
+
+    CaretSymbol() : OperatorSymbol(20, kImmediate) {}
+    int Apply(TokenList& tokens, TokenList::iterator& position) const override;
+};
+
+class SquareSymbol : public OperatorSymbol {
+public:
+    SquareSymbol() : OperatorSymbol(20, kImmediate) {}
+    int Apply(TokenList& tokens, TokenList::iterator& position) const override;
+};
+
+class CubicSymbol : public OperatorSymbol {
+public:
+    CubicSymbol() : OperatorSymbol(20, kImmediate) {}
+    int Apply(TokenList& tokens, TokenList::iterator& position) const override;
+};
+
+class LeftParenthesisSymbol : public OperatorSymbol {
+public:
+    LeftParenthesisSymbol() : OperatorSymbol(50, kOpening) {}
+    /// Hands the second pass straight to the first token inside.
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+    int Apply(TokenList&, TokenList::iterator&) const override { return 0; }
+};
+
+class RightParenthesisSymbol : public OperatorSymbol {
+public:
+    RightParenthesisSymbol() : OperatorSymbol(0, kImmediate) {}
+    /// Removes the pair once the group is reduced and steps back so that the
+    /// operator before the group is evaluated again.
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+    int Apply(TokenList&, TokenList::iterator&) const override { return 0; }
+};
+
+/// Second-pass Parse of the token at position on behalf of another symbol
+/// (look-ahead, parentheses). Fails instead of recursing without bound.
+int ParseNested(TokenList& tokens, TokenList::iterator& position, const DimensionTag& tag);
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,31 @@
+// State that belongs to one evaluation of a token list, never to the shared
+// symbol objects nor to the process: two parses in a row, or on different
+// threads, cannot see each other's state. The token list carries it, so every
+// symbol's Parse reaches it through the list it is handed.
+#pragma once
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+struct EvaluationContext {
+    /// Bearing reference for the east and west letters: true after a north
+    /// letter, false after a south letter. Starts from south, so a letter
+    /// with no north or south before it in the same text counts from south.
+    bool fromNorth = false;
+
+    /// Depth of nested Parse calls (parentheses, operator look-ahead);
+    /// bounded so that deeply nested input fails instead of exhausting
+    /// the stack.
+    int nesting = 0;
+
+    static constexpr int kMaxNesting = 256;
+
+    void Reset() { *this = EvaluationContext(); }
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
