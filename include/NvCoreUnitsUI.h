@@ -5,3 +5,4 @@
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
+#include "NvUnitsFormatter.h"

@@ -1,0 +1,155 @@
+// UnitsFormatter: formats values with units as localised text and parses
+// typed text back into values, under per-formatter number settings,
+// defaults and symbol strings.
+#pragma once
+
+#include "NvCoreUnits.h"
+#include "NvUnitsExport.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class UnitsFormatterImp;
+
+/// A formatter for one locale.
+///
+/// The object is a handle: copies refer to the same implementation, so a
+/// setting changed through one handle is seen through every copy, and the
+/// implementation lives until the last handle referring to it is destroyed.
+/// A formatter is used by one thread at a time.
+///
+/// Wide-character buffers hold one UTF-16 code unit per element; a capacity
+/// counts elements including the terminating zero.
+class NVCOREUNITSUI_EXPORT UnitsFormatter {
+public:
+    /// Creates a formatter for the locale name (such as "en-US"); null or
+    /// empty selects the current locale of the units manager.
+    explicit UnitsFormatter(const wchar_t* locale = nullptr);
+    /// The copy shares the source's implementation.
+    UnitsFormatter(const UnitsFormatter& other);
+    /// After assignment this handle shares the source's implementation.
+    UnitsFormatter& operator=(const UnitsFormatter& other);
+    virtual ~UnitsFormatter();
+
+    // --- number settings ----------------------------------------------
+
+    /// Numeric format used for every number; default eNFNumber.
+    NumberFormat GetNumericFormat() const;
+    /// Stored unchecked: a value outside 0 to 6 makes every number fail to format.
+    void SetNumericFormat(NumberFormat format);
+
+    /// Decimal precision, 0 to 99; default 2.
+    int GetNumberDecimalPrecision() const;
+    /// eEFailed (precision unchanged) outside 0 to 99.
+    ErrorCode SetNumberDecimalPrecision(int precision);
+
+    /// Copies the separator, cut silently to capacity - 1 characters.
+    void GetNumberDecimalSeparator(wchar_t* buffer, unsigned int capacity) const;
+    /// eEFailed for a null or empty separator.
+    ErrorCode SetNumberDecimalSeparator(const wchar_t* separator);
+
+    /// Copies the separator, cut silently to capacity - 1 characters.
+    void GetNumberGroupSeparator(wchar_t* buffer, unsigned int capacity) const;
+    /// eEFailed for a null or empty separator.
+    ErrorCode SetNumberGroupSeparator(const wchar_t* separator);
+
+    /// Returns the number of group sizes; when sizes is not null, also
+    /// copies that many values into it.
+    unsigned int GetNumberGroupSizes(int* const sizes) const;
+    /// Sizes apply from the decimal point leftwards and the last repeats;
+    /// every size but the last lies in 1 to 9, the last in 0 to 9 (0 stops
+    /// grouping). eEFailed for anything else or a count below 1.
+    ErrorCode SetNumberGroupSizes(const int* const sizes, int count);
+
+    /// Copies the sign, cut silently to capacity - 1 characters.
+    void GetPositiveSign(wchar_t* buffer, unsigned int capacity) const;
+    /// An empty sign is allowed; null is ignored.
+    void SetPositiveSign(const wchar_t* sign);
+    /// Copies the sign, cut silently to capacity - 1 characters.
+    void GetNegativeSign(wchar_t* buffer, unsigned int capacity) const;
+    /// An empty sign is allowed; null is ignored.
+    void SetNegativeSign(const wchar_t* sign);
+
+    bool IncludePositiveSignInNumber() const;
+    void SetIncludePositiveSignInNumber(bool include);
+    bool IncludeNegativeSignInNumber() const;
+    void SetIncludeNegativeSignInNumber(bool include);
+    bool IncludePositiveSignInExponent() const;
+    void SetIncludePositiveSignInExponent(bool include);
+    bool IncludeNegativeSignInExponent() const;
+    void SetIncludeNegativeSignInExponent(bool include);
+
+    /// Stored and returned only; exponents always have at least two digits.
+    bool AllowTwoDigitExponent() const;
+    void SetAllowTwoDigitExponent(bool allow);
+
+    /// Writes exactly ten characters (the glyphs of 0 to 9), no terminator.
+    void GetNativeDigits(wchar_t* const digits) const;
+    /// Reads exactly ten characters; eEFailed for null or a repeated glyph.
+    ErrorCode SetNativeDigits(const wchar_t* const digits);
+
+    // --- locale and defaults ------------------------------------------
+
+    /// The resolved locale name; valid while the formatter lives.
+    const wchar_t* GetLocale() const;
+    /// The default unit of a group, or the group's first unit; 0 if none.
+    int GetDefaultUnit(int group) const;
+    /// Makes unit the default of its group; eEFailed for an unknown unit.
+    ErrorCode SetDefaultUnit(int unit);
+    /// The default symbol of a unit, or its first symbol; 0 if none.
+    int GetDefaultSymbol(int unit) const;
+    /// Makes symbol the default of its unit; eEFailed for an unknown symbol.
+    ErrorCode SetDefaultSymbol(int symbol);
+
+    // --- formatting and parsing ----------------------------------------
+
+    /// Writes value, given in unit, with symbol (0: the unit's default
+    /// symbol; a unit or group id: its default). displayed, when not null,
+    /// receives the value in the unit of the symbol that wrote it.
+    ErrorCode Format(double value, int unit, wchar_t* buffer, unsigned int capacity,
+                     int symbol = 0, double* displayed = nullptr) const;
+
+    /// Reads text into value expressed in unit; eEParseFailed on any
+    /// failure, value untouched.
+    ErrorCode Parse(const wchar_t* text, double& value, int unit) const;
+
+    // --- symbol strings -------------------------------------------------
+
+    /// Pattern of literal text and {n} placeholders that writes symbol;
+    /// null or empty removes it.
+    ErrorCode SetSymbolFormattingString(int symbol, const wchar_t* text);
+    /// eENotSet when none is set, eEFailed when the buffer is too small.
+    ErrorCode GetSymbolFormattingString(int symbol, wchar_t* buffer, unsigned int capacity) const;
+    /// Pattern of literal text and {n} placeholders also read as symbol;
+    /// null or empty removes it.
+    ErrorCode SetSymbolParsingString(int symbol, const wchar_t* text);
+    /// eENotSet when none is set, eEFailed when the buffer is too small.
+    ErrorCode GetSymbolParsingString(int symbol, wchar_t* buffer, unsigned int capacity) const;
+
+    // --- display names --------------------------------------------------
+
+    /// Translated name of a unit group or unit type (cut to the capacity),
+    /// or the text of a unit symbol.
+    ErrorCode GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const;
+    /// Capacity needed for GetDisplayName, terminator included; 0 for none.
+    ErrorCode GetDisplayNameLength(int id, unsigned int& length) const;
+    /// Translated name of a numeric format; eEFailed when it was cut.
+    ErrorCode GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer,
+                                         unsigned int capacity) const;
+    /// Capacity needed for GetNumberFormatDisplayName; 0 for none.
+    ErrorCode GetNumberFormatDisplayNameLength(NumberFormat format, unsigned int& length) const;
+
+private:
+    ErrorCode Format(double baseValue, const int (&tag)[7], wchar_t* buffer, unsigned int capacity,
+                     int id, double* displayed) const;
+    ErrorCode Parse(const wchar_t* text, double& baseValue, const int (&tag)[7], int group) const;
+
+    UnitsFormatterImp* m_imp;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,250 @@
+// Number formatting. The raw text comes from std::to_chars, which does not
+// depend on the process locale and rounds exactly like printf; it is then
+// rewritten from its last character to its first into the formatter's
+// digits, separators and signs, so that group separators can be counted off
+// from the decimal point.
+#include "Formatter/NumberFormatter.h"
+
+#include "NvCoreUnits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+NumberSettings::NumberSettings()
+    : negativeSign(L"-"),
+      groupSeparator(L","),
+      decimalSeparator(L"."),
+      format(eNFNumber),
+      precision(2),
+      groupSizes{3},
+      includePositiveSignInNumber(true),
+      includeNegativeSignInNumber(true),
+      includePositiveSignInExponent(false),
+      includeNegativeSignInExponent(true)
+{
+    for (int k = 0; k < 10; ++k)
+        digits[k] = std::wstring(1, static_cast<wchar_t>(L'0' + k));
+}
+
+const NumberSettings& NumberSettings::Defaults()
+{
+    static const NumberSettings defaults;
+    return defaults;
+}
+
+namespace {
+
+// Large enough for "%+.99f" of the largest double (309 integer digits).
+constexpr int kRawCapacity = 512;
+
+// Writes the raw text as printf("%+.*<letter>") would: explicit sign, "."
+// as decimal point, exponent as letter, sign and at least two digits.
+int RawText(double value, int format, int precision, char* raw)
+{
+    std::chars_format style = std::chars_format::fixed;
+    bool upper = false;
+    switch (format) {
+    case eNFExponential: style = std::chars_format::scientific; upper = true; break;
+    case eNFExponentialLower: style = std::chars_format::scientific; break;
+    case eNFGeneral: style = std::chars_format::general; upper = true; break;
+    case eNFGeneralLower: style = std::chars_format::general; break;
+    default: break;
+    }
+    char* first = raw + 1;
+    const std::to_chars_result r = std::to_chars(first, raw + kRawCapacity, value, style, precision);
+    if (r.ec != std::errc())
+        return -1;
+    int length = static_cast<int>(r.ptr - raw);
+    if (*first == '-') {
+        // Drop the placeholder in front of to_chars's own minus.
+        for (int i = 0; i + 1 < length; ++i)
+            raw[i] = raw[i + 1];
+        --length;
+    } else {
+        raw[0] = '+';
+    }
+    if (upper) {
+        for (int i = 0; i < length; ++i) {
+            if (raw[i] >= 'a' && raw[i] <= 'z')
+                raw[i] = static_cast<char>(raw[i] - 'a' + 'A');
+        }
+    }
+    return length;
+}
+
+// Emits into the reversed output; false when it would pass the capacity.
+bool EmitReversed(const std::wstring& text, wchar_t* out, unsigned int capacity, unsigned int& pos)
+{
+    if (text.size() > capacity - pos)
+        return false;
+    for (std::size_t i = text.size(); i > 0; --i)
+        out[pos++] = text[i - 1];
+    return true;
+}
+
+} // namespace
+
+int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
+                                  unsigned int flags)
+{
+    if (!buffer || capacity == 0)
+        return -1;
+    if (value == 0.0)
+        value = 0.0;
+    if (s.format == eNFFraction)
+        return FormatFraction(s, value, buffer, capacity, flags);
+    if (s.format < 0 || s.format > eNFNumber)
+        return -1;
+
+    const int precision = (flags & eFWholeNumber) ? 0 : s.precision;
+    char raw[kRawCapacity];
+    const int rawLength = RawText(value, s.format, precision, raw);
+    if (rawLength < 0 || static_cast<unsigned int>(rawLength) + 1 > capacity)
+        return -1;
+
+    bool exponential = s.format == eNFExponential || s.format == eNFExponentialLower;
+    if (s.format == eNFGeneral || s.format == eNFGeneralLower) {
+        const char letter = s.format == eNFGeneral ? 'E' : 'e';
+        for (int i = 0; i < rawLength && !exponential; ++i)
+            exponential = raw[i] == letter;
+    }
+    const bool groupable = s.format == eNFNumber && !s.groupSizes.empty() && s.groupSizes[0] != 0;
+    // A zero that stands for a negative quantity takes the negative sign in
+    // place of the positive one, never beside it.
+    const bool negativeZero = (flags & eFNegativeZero) && value == 0.0;
+
+    bool inExponent = exponential;
+    bool grouping = groupable && precision == 0;
+    std::size_t groupIndex = 0;
+    int digitsInGroup = 0;
+    unsigned int count = 0; // the running count the capacity is checked against
+    unsigned int pos = 0;   // characters of reversed output in buffer
+
+    for (int i = rawLength - 1; i >= 0; --i) {
+        const char c = raw[i];
+        if (count >= capacity)
+            return -1;
+        const bool digit = c >= '0' && c <= '9';
+        if (grouping && digit && digitsInGroup == s.groupSizes[groupIndex]) {
+            if (groupIndex + 1 < s.groupSizes.size())
+                ++groupIndex;
+            grouping = s.groupSizes[groupIndex] != 0;
+            digitsInGroup = 0;
+            if (!EmitReversed(s.groupSeparator, buffer, capacity, pos))
+                return -1;
+            count += static_cast<unsigned int>(s.groupSeparator.size());
+        }
+        if (digit) {
+            if (!EmitReversed(s.digits[c - '0'], buffer, capacity, pos))
+                return -1;
+            ++digitsInGroup;
+            ++count;
+        } else if (c == '+' || c == '-') {
+            const bool positive = c == '+';
+            if (negativeZero && !inExponent) {
+                if (!EmitReversed(s.negativeSign, buffer, capacity, pos))
+                    return -1;
+                count += static_cast<unsigned int>(s.negativeSign.size());
+                continue;
+            }
+            const bool include = positive ? (inExponent ? s.includePositiveSignInExponent
+                                                        : s.includePositiveSignInNumber)
+                                          : (inExponent ? s.includeNegativeSignInExponent
+                                                        : s.includeNegativeSignInNumber);
+            const std::wstring& sign = positive ? s.positiveSign : s.negativeSign;
+            if (include) {
+                if (!EmitReversed(sign, buffer, capacity, pos))
+                    return -1;
+                count += static_cast<unsigned int>(sign.size());
+            } else {
+                ++count;
+            }
+        } else if (c == '.') {
+            if (!EmitReversed(s.decimalSeparator, buffer, capacity, pos))
+                return -1;
+            count += static_cast<unsigned int>(s.decimalSeparator.size());
+            if (groupable) {
+                grouping = true;
+                groupIndex = 0;
+                digitsInGroup = 0;
+            }
+        } else {
+            if (pos >= capacity)
+                return -1;
+            buffer[pos++] = static_cast<wchar_t>(c);
+            ++count;
+            if (exponential && (c == 'E' || c == 'e'))
+                inExponent = false;
+        }
+    }
+
+    if (pos >= capacity)
+        return -1;
+    for (unsigned int a = 0, b = pos; a + 1 < b; ++a, --b)
+        std::swap(buffer[a], buffer[b - 1]);
+    buffer[pos] = 0;
+    return static_cast<int>(pos) + 1;
+}
+
+int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
+                                    unsigned int flags)
+{
+    if (!buffer || capacity == 0)
+        return -1;
+    const int p = s.precision < 0 ? 0 : s.precision;
+    double d = 1.0;
+    for (int k = 0; k < p; ++k)
+        d *= 2.0;
+
+    const double x = value > 0 ? value + 0.5 / d : value - 0.5 / d;
+    const double w = std::trunc(x);
+    double n = std::trunc((x - w) * d);
+
+    // The parts are written in the plain defaults, not the caller's settings.
+    NumberSettings plain = NumberSettings::Defaults();
+    plain.format = eNFNumber;
+
+    unsigned int used = 0;
+    if (n == 0.0 || w != 0.0) {
+        const int r = FormatNumber(plain, w, buffer, capacity, flags | eFWholeNumber);
+        if (r < 1)
+            return r;
+        buffer[r - 1] = L' ';
+        used = static_cast<unsigned int>(r);
+    }
+    if (n != 0.0) {
+        if (w < 0 && n < 0)
+            n = -n;
+        while (std::fmod(n, 2.0) == 0.0) {
+            n /= 2.0;
+            d /= 2.0;
+        }
+        if (used >= capacity)
+            return -1;
+        int r = FormatNumber(plain, n, buffer + used, capacity - used, eFWholeNumber);
+        if (r < 1)
+            return r;
+        used += static_cast<unsigned int>(r);
+        buffer[used - 1] = L'/';
+        if (used >= capacity)
+            return -1;
+        r = FormatNumber(plain, d, buffer + used, capacity - used, eFWholeNumber);
+        if (r < 1)
+            return r;
+        used += static_cast<unsigned int>(r);
+    }
+    if (used >= capacity)
+        return -1;
+    buffer[used] = 0;
+    return static_cast<int>(used);
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

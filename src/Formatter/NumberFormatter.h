@@ -1,0 +1,66 @@
+// Number formatting: turns a plain double into the text a user reads under a
+// formatter's numeric format, precision, separators, group sizes, signs and
+// native digits. Knows nothing of units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Flags of FormatNumber and FormatFraction; other bits are ignored.
+enum FormatNumberFlags : unsigned int {
+    /// Written with zero decimals whatever the precision.
+    eFWholeNumber = 1,
+    /// A zero value is written with the negative sign (used for the leading
+    /// component of a compound notation of a negative quantity).
+    eFNegativeZero = 2
+};
+
+/// The number settings of a formatter. Strings hold UTF-16 code units.
+struct NumberSettings {
+    NumberSettings();
+
+    /// The glyph written for each digit value, as UTF-16 text.
+    std::wstring digits[10];
+    std::wstring positiveSign;
+    std::wstring negativeSign;
+    std::wstring groupSeparator;
+    std::wstring decimalSeparator;
+    /// A NumberFormat; kept as int since any value may be stored.
+    int format;
+    int precision;
+    std::vector<int> groupSizes;
+    bool includePositiveSignInNumber;
+    bool includeNegativeSignInNumber;
+    bool includePositiveSignInExponent;
+    bool includeNegativeSignInExponent;
+
+    /// The construction defaults of every formatter.
+    static const NumberSettings& Defaults();
+};
+
+class NumberFormatter {
+public:
+    /// Writes value and a terminator into buffer; returns the characters
+    /// written including the terminator, or -1 (null buffer, too small a
+    /// capacity, or a numeric format outside 0 to 6). On failure the buffer
+    /// may hold part of a text.
+    static int FormatNumber(const NumberSettings& settings, double value, wchar_t* buffer,
+                            unsigned int capacity, unsigned int flags);
+
+    /// Whole part and a binary fraction reduced to lowest terms, with the
+    /// precision as the power of two of the largest denominator. The parts
+    /// are written with the default settings. A whole number is followed by
+    /// one space and its result counts that space as the terminator.
+    static int FormatFraction(const NumberSettings& settings, double value, wchar_t* buffer,
+                              unsigned int capacity, unsigned int flags);
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

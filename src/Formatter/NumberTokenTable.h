@@ -1,0 +1,49 @@
+// NumberTokenTable: the formatter's table from number-token strings (its
+// digits, separators, signs and the exponent marks) to their kinds, searched
+// by longest prefix. The number reader classifies typed characters with it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Kind of a number-token string: 0 to 9 are digit values.
+enum NumberTokenKind {
+    eNTGroupSeparator = 10,
+    eNTDecimalSeparator = 11,
+    eNTPositiveSign = 12,
+    eNTNegativeSign = 13,
+    eNTExponent = 14
+};
+
+class NumberTokenTable {
+public:
+    NumberTokenTable();
+    ~NumberTokenTable();
+    NumberTokenTable(const NumberTokenTable&) = delete;
+    NumberTokenTable& operator=(const NumberTokenTable&) = delete;
+
+    /// Enters key with kind, replacing the kind it had. The empty key is valid
+    /// and matches everywhere with length 0.
+    void Enter(const std::wstring& key, int kind);
+    /// Removes key; false when it was not present.
+    bool Remove(const std::wstring& key);
+    /// Kind of exactly key, or -1 when absent.
+    int Find(const std::wstring& key) const;
+    /// Kind of the longest entry that text starts with, or -1 when none does
+    /// (or text is null); length receives that entry's length in characters.
+    int FindLongest(const wchar_t* text, int& length) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,243 @@
+// UnitsFormatterImp: construction, shared ownership and the number settings,
+// with the number-token table kept in step with the digits, signs and
+// separators.
+#include "Formatter/NvUnitsFormatterImp.h"
+
+#include "Formatter/WideText.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
+{
+    // The number reader depends on this order only where two settings share
+    // a string: the later entry takes the string over.
+    for (int k = 0; k < 10; ++k)
+        m_numberTokens.Enter(m_number.digits[k], k);
+    m_numberTokens.Enter(L"e", eNTExponent);
+    m_numberTokens.Enter(L"E", eNTExponent);
+    m_numberTokens.Enter(m_number.positiveSign, eNTPositiveSign);
+    m_numberTokens.Enter(m_number.negativeSign, eNTNegativeSign);
+    m_numberTokens.Enter(m_number.groupSeparator, eNTGroupSeparator);
+    m_numberTokens.Enter(m_number.decimalSeparator, eNTDecimalSeparator);
+
+    SetUpLocale(locale);
+}
+
+UnitsFormatterImp::~UnitsFormatterImp()
+{
+    ReleaseSymbolStrings();
+    ReleaseLocale();
+}
+
+void UnitsFormatterImp::AddRef()
+{
+    m_refCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool UnitsFormatterImp::Release()
+{
+    return m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
+NumberFormat UnitsFormatterImp::GetNumericFormat() const
+{
+    return static_cast<NumberFormat>(m_number.format);
+}
+
+void UnitsFormatterImp::SetNumericFormat(int format)
+{
+    m_number.format = format;
+}
+
+int UnitsFormatterImp::GetNumberDecimalPrecision() const
+{
+    return m_number.precision;
+}
+
+ErrorCode UnitsFormatterImp::SetNumberDecimalPrecision(int precision)
+{
+    if (precision < 0 || precision > 99)
+        return eEFailed;
+    m_number.precision = precision;
+    return eEOk;
+}
+
+ErrorCode UnitsFormatterImp::SetSeparator(std::wstring& separator, int kind, const wchar_t* text)
+{
+    if (!text || !*text)
+        return eEFailed;
+    // Another setting may have taken the old string over since; its entry stays.
+    if (!separator.empty() && m_numberTokens.Find(separator) == kind)
+        m_numberTokens.Remove(separator);
+    separator = widetext::FromCaller(text);
+    m_numberTokens.Enter(separator, kind);
+    return eEOk;
+}
+
+void UnitsFormatterImp::SetSign(std::wstring& sign, int kind, const wchar_t* text)
+{
+    if (!text)
+        return;
+    m_numberTokens.Remove(sign);
+    sign = widetext::FromCaller(text);
+    m_numberTokens.Enter(sign, kind);
+}
+
+void UnitsFormatterImp::GetNumberDecimalSeparator(wchar_t* buffer, unsigned int capacity) const
+{
+    widetext::CopyTruncated(m_number.decimalSeparator, buffer, capacity);
+}
+
+ErrorCode UnitsFormatterImp::SetNumberDecimalSeparator(const wchar_t* separator)
+{
+    return SetSeparator(m_number.decimalSeparator, eNTDecimalSeparator, separator);
+}
+
+void UnitsFormatterImp::GetNumberGroupSeparator(wchar_t* buffer, unsigned int capacity) const
+{
+    widetext::CopyTruncated(m_number.groupSeparator, buffer, capacity);
+}
+
+ErrorCode UnitsFormatterImp::SetNumberGroupSeparator(const wchar_t* separator)
+{
+    return SetSeparator(m_number.groupSeparator, eNTGroupSeparator, separator);
+}
+
+unsigned int UnitsFormatterImp::GetNumberGroupSizes(int* const sizes) const
+{
+    if (sizes) {
+        for (std::size_t k = 0; k < m_number.groupSizes.size(); ++k)
+            sizes[k] = m_number.groupSizes[k];
+    }
+    return static_cast<unsigned int>(m_number.groupSizes.size());
+}
+
+ErrorCode UnitsFormatterImp::SetNumberGroupSizes(const int* const sizes, int count)
+{
+    if (count < 1 || !sizes)
+        return eEFailed;
+    for (int k = 0; k < count; ++k) {
+        const int low = (k == count - 1) ? 0 : 1;
+        if (sizes[k] < low || sizes[k] > 9)
+            return eEFailed;
+    }
+    m_number.groupSizes.assign(sizes, sizes + count);
+    return eEOk;
+}
+
+void UnitsFormatterImp::GetPositiveSign(wchar_t* buffer, unsigned int capacity) const
+{
+    widetext::CopyTruncated(m_number.positiveSign, buffer, capacity);
+}
+
+void UnitsFormatterImp::SetPositiveSign(const wchar_t* sign)
+{
+    SetSign(m_number.positiveSign, eNTPositiveSign, sign);
+}
+
+void UnitsFormatterImp::GetNegativeSign(wchar_t* buffer, unsigned int capacity) const
+{
+    widetext::CopyTruncated(m_number.negativeSign, buffer, capacity);
+}
+
+void UnitsFormatterImp::SetNegativeSign(const wchar_t* sign)
+{
+    SetSign(m_number.negativeSign, eNTNegativeSign, sign);
+}
+
+bool UnitsFormatterImp::IncludePositiveSignInNumber() const
+{
+    return m_number.includePositiveSignInNumber;
+}
+
+void UnitsFormatterImp::SetIncludePositiveSignInNumber(bool include)
+{
+    m_number.includePositiveSignInNumber = include;
+}
+
+bool UnitsFormatterImp::IncludeNegativeSignInNumber() const
+{
+    return m_number.includeNegativeSignInNumber;
+}
+
+void UnitsFormatterImp::SetIncludeNegativeSignInNumber(bool include)
+{
+    m_number.includeNegativeSignInNumber = include;
+}
+
+bool UnitsFormatterImp::IncludePositiveSignInExponent() const
+{
+    return m_number.includePositiveSignInExponent;
+}
+
+void UnitsFormatterImp::SetIncludePositiveSignInExponent(bool include)
+{
+    m_number.includePositiveSignInExponent = include;
+}
+
+bool UnitsFormatterImp::IncludeNegativeSignInExponent() const
+{
+    return m_number.includeNegativeSignInExponent;
+}
+
+void UnitsFormatterImp::SetIncludeNegativeSignInExponent(bool include)
+{
+    m_number.includeNegativeSignInExponent = include;
+}
+
+bool UnitsFormatterImp::AllowTwoDigitExponent() const
+{
+    return m_allowTwoDigitExponent;
+}
+
+void UnitsFormatterImp::SetAllowTwoDigitExponent(bool allow)
+{
+    m_allowTwoDigitExponent = allow;
+}
+
+void UnitsFormatterImp::GetNativeDigits(wchar_t* const digits) const
+{
+    if (!digits)
+        return;
+    for (int k = 0; k < 10; ++k)
+        digits[k] = widetext::ToCallerChar(m_number.digits[k]);
+}
+
+ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
+{
+    if (!digits)
+        return eEFailed;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = i + 1; j < 10; ++j) {
+            if (digits[i] == digits[j])
+                return eEFailed;
+        }
+    }
+    for (int k = 0; k < 10; ++k)
+        m_numberTokens.Remove(m_number.digits[k]);
+    for (int k = 0; k < 10; ++k) {
+        m_number.digits[k].clear();
+        widetext::AppendUnit(m_number.digits[k], digits[k]);
+        m_numberTokens.Enter(m_number.digits[k], k);
+    }
+    return eEOk;
+}
+
+int UnitsFormatterImp::FormatNumber(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const
+{
+    return NumberFormatter::FormatNumber(m_number, value, buffer, capacity, flags);
+}
+
+int UnitsFormatterImp::FormatFraction(double value, wchar_t* buffer, unsigned int capacity,
+                                      unsigned int flags) const
+{
+    return NumberFormatter::FormatFraction(m_number, value, buffer, capacity, flags);
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
