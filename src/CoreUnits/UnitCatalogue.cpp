@@ -28,6 +28,27 @@ constexpr double kLink = kChain / 100;
 constexpr double kRod = kChain / 4;                  // rod, pole, perch: 16.5 ft
 constexpr double kFurlong = 10 * kChain;
 constexpr double kFathom = 6 * kFoot;
+constexpr double kLeague = 3 * kMile;                // statute league
+constexpr double kNauticalLeague = 3 * kNauticalMile;
+constexpr double kAstronomicalUnit = 149597870700.0; // IAU 2012, exact
+constexpr double kLightYear = 9460730472580800.0;    // Julian year at the speed of light, exact
+constexpr double kParsec = 648000 / kPi * kAstronomicalUnit;
+constexpr double kGeographicalMile = 1855.3248;      // one arc minute of the equator (International 1924 ellipsoid)
+constexpr double kMil = kInch / 1000;                // thou
+constexpr double kBenoitFoot = 12 / 39.370113;       // British foot (Benoit 1895 B)
+constexpr double kClarkeFoot = 0.3047972654;         // Clarke's foot, used for the Cape survey
+constexpr double kIndianFoot = 12 / 39.370142;       // Indian foot
+constexpr double kSearsFoot = 0.30479947153867626;   // British foot (Sears 1922)
+constexpr double kCable = kNauticalMile / 10;        // international cable
+constexpr double kCubit = 18 * kInch;
+constexpr double kHand = 4 * kInch;
+constexpr double kSpan = 9 * kInch;
+constexpr double kPace = 30 * kInch;                 // 2.5 ft, the customary English pace
+constexpr double kPalm = 3 * kInch;
+constexpr double kRope = 20 * kFoot;
+constexpr double kSkein = 120 * kYard;
+constexpr double kCaliber = kInch / 100;             // centiinch
+constexpr double kBolt = 40 * kYard;                 // bolt of cloth
 
 // Area
 constexpr double kSquareInch = kInch * kInch;
