@@ -1,0 +1,122 @@
+// Builds the English name tables from the catalogue data files when the
+// library is loaded.
+#include "Units/NvUnitsNameTables.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+struct RawGroup {
+    int number;
+    const char* name;
+};
+
+struct RawUnit {
+    int id;
+    const char* name;
+    const char* keys;
+};
+
+// Only names and keys are taken from the rows; the factor columns are not
+// expanded here (they belong to the core units library).
+const RawGroup kRawGroups[] = {
+#define NV_GROUP(k, name, global, l, m, t, i, th, n, j) {k, name},
+#include "CoreUnits/UnitCatalogueGroups.inc"
+#undef NV_GROUP
+};
+
+const RawUnit kRawUnits[] = {
+#define NV_UNIT(id, name, keys, factor, offset) {id, name, keys},
+#include "CoreUnits/UnitCatalogueUnitsA.inc"
+#include "CoreUnits/UnitCatalogueUnitsB.inc"
+#undef NV_UNIT
+};
+
+// The numeric formats by value; the two exponent-letter forms are distinct
+// source texts so that they can carry distinct translations.
+const char* const kFormatNames[] = {"Exponential", "exponential", "Fixed Point", "General",
+                                    "general",     "Number",      "Fraction"};
+
+constexpr int kVariantShift = 20;
+// Marks, in a row's key list, a variant that shows its unit type's name.
+const QString kTypeNameMark = QStringLiteral("@");
+
+struct Tables {
+    std::vector<UnitGroupNameEntry> groups;
+    std::vector<NumberFormatNameEntry> formats;
+    std::vector<UnitTypeNameEntry> types;
+    std::vector<UnitSymbolKeyEntry> symbols;
+
+    Tables()
+    {
+        for (const RawGroup& g : kRawGroups)
+            groups.push_back({g.number * 0x1000, QString::fromLatin1(g.name)});
+        groups.push_back({0, QString()});
+
+        for (int f = 0; f < int(sizeof(kFormatNames) / sizeof(kFormatNames[0])); ++f)
+            formats.push_back({f, QString::fromLatin1(kFormatNames[f])});
+        formats.push_back({-1, QString()});
+
+        for (const RawUnit& u : kRawUnits) {
+            types.push_back({u.id, QString::fromLatin1(u.name)});
+            symbols.push_back({(1 << kVariantShift) | u.id, eUSKUnitTypeName, QString()});
+            const QStringList keys =
+                QString::fromLatin1(u.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            int variant = 2;
+            for (const QString& key : keys) {
+                const int id = (variant << kVariantShift) | u.id;
+                if (key == kTypeNameMark)
+                    symbols.push_back({id, eUSKUnitTypeName, QString()});
+                else
+                    symbols.push_back({id, eUSKTranslationKey, key});
+                ++variant;
+            }
+        }
+        types.push_back({0, QString()});
+        symbols.push_back({0, eUSKEndMarker, QString()});
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables instance;
+    return instance;
+}
+
+// Builds the tables at load, before any exported function can run; later
+// readers reach the same instance through tables().
+[[maybe_unused]] const Tables& kBuiltAtLoad = tables();
+
+} // namespace
+
+const UnitGroupNameEntry* UnitsNameTables::UnitGroups()
+{
+    return tables().groups.data();
+}
+
+const NumberFormatNameEntry* UnitsNameTables::NumberFormats()
+{
+    return tables().formats.data();
+}
+
+const UnitTypeNameEntry* UnitsNameTables::UnitTypes()
+{
+    return tables().types.data();
+}
+
+const UnitSymbolKeyEntry* UnitsNameTables::UnitSymbols()
+{
+    return tables().symbols.data();
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

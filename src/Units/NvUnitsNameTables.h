@@ -1,0 +1,66 @@
+// The four static English name tables of the units catalogue: unit groups,
+// numeric formats, unit types and unit symbol keys. Each is an array closed
+// by an end-marker entry; the display-name maps keep references into them,
+// so the tables live, unchanged, for as long as the library is loaded.
+// They are expanded from the catalogue's own data files, so a name or key is
+// written down once for both libraries.
+#pragma once
+
+#include <QString>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Unit group table entry; the end marker has id 0 and an empty name.
+struct UnitGroupNameEntry {
+    int id;
+    QString name;
+};
+
+/// Number format table entry; the end marker has format -1 (0 is a format).
+struct NumberFormatNameEntry {
+    int format;
+    QString name;
+};
+
+/// Unit type table entry; the end marker has id 0 and an empty name.
+struct UnitTypeNameEntry {
+    int id;
+    QString name;
+};
+
+/// How a unit symbol's text is found.
+enum UnitSymbolSourceKind {
+    eUSKTranslationKey = 0, ///< key is the symbol's translation key
+    eUSKUnitTypeName = 1,   ///< no key: the symbol shows its unit type's display name
+    eUSKEndMarker = 3       ///< kind of the table's end marker
+};
+
+/// Unit symbol table entry; the end marker has id 0, kind 3 and an empty key.
+struct UnitSymbolKeyEntry {
+    int id;
+    int kind;
+    QString key;
+};
+
+/// The tables, each walked from its first entry to its end marker.
+/// Entry counts, end markers excluded.
+class UnitsNameTables {
+public:
+    static constexpr int kUnitGroupCount = 73;
+    static constexpr int kNumberFormatCount = 7;
+    static constexpr int kUnitTypeCount = 806;
+    static constexpr int kUnitSymbolCount = 1912;
+
+    static const UnitGroupNameEntry* UnitGroups();
+    static const NumberFormatNameEntry* NumberFormats();
+    static const UnitTypeNameEntry* UnitTypes();
+    static const UnitSymbolKeyEntry* UnitSymbols();
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
