@@ -1,0 +1,71 @@
+// Plain unit symbols: one layout with one part, the number in the unit.
+#include "Symbols/GenericSymbol2.h"
+
+#include "Symbols/CustomSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+GenericSymbol2::GenericSymbol2(const QString& text, int unit, int flags)
+    : SimpleFormatSymbol2(text, flags), m_unit(unit)
+{
+}
+
+const GenericConverter* GenericSymbol2::GetConverter() const
+{
+    return UnitsConfig::GetInstance()->FindConverter(m_unit);
+}
+
+int GenericSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,
+                               wchar_t* buffer, unsigned int capacity,
+                               UnitsFormatterImp& formatter) const
+{
+    if (part != 0)
+        return -1;
+    return FormatValueInUnit(GetConverter(), part, value, dimension, buffer, capacity,
+                             formatter);
+}
+
+int GenericSymbol2::ParseParts(TokenList& tokens, int layout) const
+{
+    if (layout != 0)
+        return 1;
+    return ParseValueInUnit(GetConverter(), tokens, layout);
+}
+
+int GenericSymbol2::GetLastPartIndex(int layout) const
+{
+    return layout == 0 ? 0 : -1;
+}
+
+int GenericSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out,
+                                        const std::vector<std::wstring>& texts,
+                                        const std::vector<int>& parts) const
+{
+    out.clear();
+    CustomSymbol* custom = CustomSymbol::Create(this, texts, parts, 0);
+    if (!custom)
+        return 1;
+    out.push_back(custom);
+    return 0;
+}
+
+GenericSymbolEx2::GenericSymbolEx2(const QString& text, int unit, int flags,
+                                   const QString* displayText)
+    : GenericSymbol2(text, unit, flags),
+      m_displayText(displayText ? ToWide(*displayText) : std::wstring()),
+      m_hasDisplayText(displayText != nullptr)
+{
+}
+
+const wchar_t* GenericSymbolEx2::GetText() const
+{
+    return m_hasDisplayText ? m_displayText.c_str() : GenericSymbol2::GetText();
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,53 @@
+// The symbol of an ordinary unit: written as number, optional space and
+// text; read as one unit of its unit inside an expression.
+#pragma once
+
+#include "Parser/OperandSymbols.h"
+#include "Symbols/SimpleFormatSymbol2.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class GenericSymbol2 : public OperandSymbol, public SimpleFormatSymbol2 {
+public:
+    /// unit: a unit type identifier (a symbol identifier without its variant).
+    GenericSymbol2(const QString& text, int unit, int flags);
+
+    int GetUnit() const { return m_unit; }
+
+    /// The unit's converter from the core catalogue; null for an unknown unit.
+    const GenericConverter* GetConverter() const override;
+
+    int FormatPart(int part, double value, const DimensionTag& dimension, wchar_t* buffer,
+                   unsigned int capacity, UnitsFormatterImp& formatter) const override;
+    int ParseParts(TokenList& tokens, int layout) const override;
+    int GetLastPartIndex(int layout) const override;
+    int CreateCustomSymbols(std::vector<CustomSymbol*>& out,
+                            const std::vector<std::wstring>& texts,
+                            const std::vector<int>& parts) const override;
+
+private:
+    int m_unit;
+};
+
+/// A plain symbol whose display text differs from what it writes (the
+/// dimensionless symbol writes a bare number but is named by its text).
+class GenericSymbolEx2 : public GenericSymbol2 {
+public:
+    /// displayText null: GetText gives the written text.
+    GenericSymbolEx2(const QString& text, int unit, int flags, const QString* displayText);
+
+    const wchar_t* GetText() const override;
+    bool HasDisplayText() const { return m_hasDisplayText; }
+
+private:
+    std::wstring m_displayText;
+    bool m_hasDisplayText;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

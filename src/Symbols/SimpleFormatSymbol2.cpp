@@ -1,0 +1,89 @@
+// Writing "number [space] text" and the single-part reading shared by the
+// plain and the linear unit symbols.
+#include "Symbols/SimpleFormatSymbol2.h"
+
+#include "Formatter/NvUnitsFormatterImp.h"
+#include "NvStringUtil.h"
+#include "Parser/NumberSymbol.h"
+#include "Parser/OperandSymbols.h"
+
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+std::wstring SimpleFormatSymbol2::ToWide(const QString& text)
+{
+    std::vector<wchar_t> units(static_cast<std::size_t>(text.size()) + 1, L'\0');
+    const int count = StringUtil::QStringToWchar(text, units.data(), -1);
+    std::wstring wide(units.data(), static_cast<std::size_t>(count < 0 ? 0 : count));
+    const std::size_t nul = wide.find(L'\0');
+    if (nul != std::wstring::npos)
+        wide.resize(nul);
+    return wide;
+}
+
+SimpleFormatSymbol2::SimpleFormatSymbol2(const QString& text, int flags)
+    : m_text(ToWide(text)), m_flags(flags)
+{
+}
+
+int SimpleFormatSymbol2::Format(double value, const DimensionTag& dimension, wchar_t* buffer,
+                                unsigned int capacity, UnitsFormatterImp& formatter) const
+{
+    const int n = FormatPart(0, value, dimension, buffer, capacity, formatter);
+    if (n < 1)
+        return n;
+    if (static_cast<unsigned int>(n) > capacity)
+        return -1;
+    // Continue at the number's terminator.
+    wchar_t* out = buffer + (n - 1);
+    const unsigned int room = capacity - static_cast<unsigned int>(n) + 1;
+    const std::size_t space = IsAttached() ? 0 : 1;
+    const std::size_t needed = space + m_text.size() + 1;
+    if (room < needed)
+        return -1;
+    if (space)
+        *out++ = L' ';
+    for (wchar_t c : m_text)
+        *out++ = c;
+    *out = L'\0';
+    return n + static_cast<int>(needed) - 1;
+}
+
+int SimpleFormatSymbol2::FormatValueInUnit(const GenericConverter* converter, int part,
+                                           double value, const DimensionTag& dimension,
+                                           wchar_t* buffer, unsigned int capacity,
+                                           UnitsFormatterImp& formatter)
+{
+    if (part != 0 || !converter)
+        return -1;
+    double inUnit = 0.0;
+    const int code = converter->ConvertFromBase(value, dimension, &inUnit);
+    if (code != 0)
+        return -code;
+    return formatter.FormatNumber(inUnit, buffer, capacity, 0);
+}
+
+int SimpleFormatSymbol2::ParseValueInUnit(const GenericConverter* converter, TokenList& tokens,
+                                          int layout)
+{
+    if (layout != 0 || tokens.empty() || !converter)
+        return 1;
+    const NumberSymbol* number = TokenAs<const NumberSymbol>(tokens.begin());
+    if (!number)
+        return 1;
+    const DimensionTag tag = converter->GetDimTag();
+    double base = 0.0;
+    if (converter->ConvertToBase(number->GetValue(), &base, tag) != 0)
+        return 1;
+    tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(base, tag)));
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
