@@ -1,0 +1,254 @@
+// UnitsDisplayNames: loads the three translation files of a locale and
+// answers the translated names of the catalogue. The English names, the
+// symbol keys and the alternate spellings per locale are kept in
+// process-wide maps that are filled once and never refreshed.
+#include "Units/NvUnitsDisplayNames.h"
+
+#include "Common/NvDebugCheck.h"
+#include "Common/NvUnitsManagerImp.h"
+#include "NvLocaleUtil.h"
+#include "NvStringUtil.h"
+#include "NvUnitsManager.h"
+#include "Units/NvUnitsNameTables.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QMap>
+
+#include <string>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+const char kSourcePath[] = "src/Units/NvUnitsDisplayNames";
+const char kModuleName[] = "NvCoreUnitsUI";
+const char kUnitsFile[] = "NvCoreUnitsUI";
+const char kSymbolsFile[] = "NvCoreUnitsUI_units_symbols";
+const char kAlternateSymbolsFile[] = "NvCoreUnitsUI_units_parsing_alternate_symbols";
+const char kUnitSymbolContextPrefix[] = "UnitSymbol_";
+const int kMaxAlternates = 10;
+
+using AlternatesBySymbol = QMap<int, QStringList>;
+
+// The maps refer to the strings of the static name tables, which outlive
+// them; nothing is copied.
+struct ProcessNames {
+    QMap<int, const QString*> unitGroups;
+    QMap<int, const QString*> unitTypes;
+    QMap<int, const UnitSymbolKeyEntry*> unitSymbols;
+    QMap<int, const QString*> numberFormats;
+    QMap<QString, AlternatesBySymbol> alternates; // by exact locale name
+    const QStringList emptyList;
+};
+
+ProcessNames& Names()
+{
+    static ProcessNames names;
+    return names;
+}
+
+// The manager's current locale, whole. (A fixed buffer here would cut a
+// name such as "az-Latn-AZ" to a locale that does not exist.)
+QString CurrentManagerLocale()
+{
+    UnitsManager* manager = UnitsManager::GetInstance();
+    if (!manager)
+        return QString();
+    const int length = manager->GetCurrentLocale(nullptr, 0);
+    if (length < 1)
+        return QString();
+    std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
+    const int written = manager->GetCurrentLocale(&buffer[0], length + 1);
+    if (written < 1)
+        return QString();
+    return StringUtil::WcharToQString(buffer.c_str(), written);
+}
+
+QString ManagerLocaleOrDefault()
+{
+    const QString locale = CurrentManagerLocale();
+    return locale.isEmpty() ? QStringLiteral("en-US") : locale;
+}
+
+QString UnitSymbolContext(int symbolId)
+{
+    return QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(symbolId & 0xFF000);
+}
+
+void FillCatalogueMaps(ProcessNames& names)
+{
+    if (names.unitGroups.isEmpty()) {
+        for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
+            names.unitGroups.insert(e->id, &e->name);
+    }
+    if (names.unitTypes.isEmpty()) {
+        for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e)
+            names.unitTypes.insert(e->id, &e->name);
+    }
+    if (names.unitSymbols.isEmpty()) {
+        for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
+            names.unitSymbols.insert(e->id, e);
+    }
+}
+
+void FillNumberFormatMap(ProcessNames& names)
+{
+    if (!names.numberFormats.isEmpty())
+        return;
+    for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e)
+        names.numberFormats.insert(e->format, &e->name);
+}
+
+// Every numbered key is tried: a gap in the numbering does not end the list.
+QStringList CollectAlternates(const QTranslator& translator, int symbolId)
+{
+    QStringList result;
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    if (!config)
+        return result;
+    const std::wstring globalName = config->GetGlobalName(symbolId);
+    const QString stem = QStringLiteral("eS")
+        + StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size()));
+    const QByteArray context = UnitSymbolContext(symbolId).toUtf8();
+    for (int n = 1; n <= kMaxAlternates; ++n) {
+        const QByteArray key = (stem + QStringLiteral("_Alternate") + QString::number(n)).toUtf8();
+        const QString text = translator.translate(context.constData(), key.constData(), nullptr, -1);
+        if (!text.isEmpty())
+            result.append(text);
+    }
+    return result;
+}
+
+void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator)
+{
+    if (names.alternates.contains(locale))
+        return;
+    AlternatesBySymbol bySymbol;
+    if (!translator.isEmpty()) {
+        for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
+            QStringList list = CollectAlternates(translator, it.key());
+            if (!list.isEmpty())
+                bySymbol.insert(it.key(), list);
+        }
+    }
+    // An empty entry still marks the locale as collected.
+    names.alternates.insert(locale, bySymbol);
+}
+
+QString TranslateName(const QMap<int, const QString*>& map, int id, const QTranslator& translator,
+                      const char* context)
+{
+    const auto it = map.constFind(id);
+    if (it == map.constEnd())
+        return QString();
+    return locale::LocaleUtil::Translate(translator, QLatin1String(context), **it);
+}
+
+} // namespace
+
+UnitsDisplayNames::UnitsDisplayNames(const wchar_t* locale)
+{
+    if (locale)
+        m_locale = StringUtil::WcharToQString(locale);
+    if (m_locale.isEmpty())
+        m_locale = ManagerLocaleOrDefault();
+    Build();
+}
+
+UnitsDisplayNames::UnitsDisplayNames(const QString& locale)
+    : m_locale(locale)
+{
+    if (m_locale.isEmpty())
+        m_locale = ManagerLocaleOrDefault();
+    Build();
+}
+
+UnitsDisplayNames::~UnitsDisplayNames() = default;
+
+void UnitsDisplayNames::Build()
+{
+    UnitsManagerImp* managerImp = UnitsManagerImp::Instance();
+    if (!NV_DEBUG_CHECK(kSourcePath, managerImp != nullptr, "pManagerImp != NULL"))
+        return;
+    LoadTranslators(managerImp->GetTranslatorFilesPath());
+
+    ProcessNames& names = Names();
+    FillCatalogueMaps(names);
+    FillAlternates(names, m_locale, m_alternateSymbolsTranslator);
+    FillNumberFormatMap(names);
+}
+
+void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
+{
+    const QString module = QLatin1String(kModuleName);
+    QString unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
+                                                                  translatorFilesPath);
+    if (unitsFile.isEmpty() || !QFile::exists(unitsFile)) {
+        // No units file for this locale: the object takes the manager's
+        // locale instead, also as the key of its per-locale data.
+        m_locale = ManagerLocaleOrDefault();
+        unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
+                                                              translatorFilesPath);
+    }
+    // A failed load leaves an empty translator, which the look-ups allow for.
+    if (!unitsFile.isEmpty())
+        (void)m_unitsTranslator.load(unitsFile, QString(), QString(), QString());
+
+    const QString symbolsFile = locale::LocaleUtil::ResolveTranslatorFile(
+        module, QLatin1String(kSymbolsFile), m_locale, translatorFilesPath);
+    if (!symbolsFile.isEmpty())
+        (void)m_symbolsTranslator.load(symbolsFile, QString(), QString(), QString());
+
+    const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
+        module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
+    if (!alternatesFile.isEmpty())
+        (void)m_alternateSymbolsTranslator.load(alternatesFile, QString(), QString(), QString());
+}
+
+QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
+{
+    return TranslateName(Names().unitGroups, groupId, m_unitsTranslator, "UnitGroup");
+}
+
+QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
+{
+    return TranslateName(Names().unitTypes, typeId, m_unitsTranslator, "UnitType");
+}
+
+QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
+{
+    return TranslateName(Names().numberFormats, static_cast<int>(format), m_unitsTranslator, "NumberFormat");
+}
+
+QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
+{
+    const ProcessNames& names = Names();
+    const auto it = names.unitSymbols.constFind(symbolId);
+    if (it == names.unitSymbols.constEnd())
+        return QString();
+    const UnitSymbolKeyEntry* entry = *it;
+    if (entry->kind == eUSKUnitTypeName)
+        return GetUnitTypeName(symbolId & 0xFFFFF);
+    return locale::LocaleUtil::Translate(m_symbolsTranslator, UnitSymbolContext(symbolId), entry->key);
+}
+
+const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)
+{
+    const ProcessNames& names = Names();
+    const auto localeIt = names.alternates.constFind(locale);
+    if (localeIt == names.alternates.constEnd())
+        return names.emptyList;
+    const auto symbolIt = localeIt->constFind(symbolId);
+    if (symbolIt == localeIt->constEnd())
+        return names.emptyList;
+    return *symbolIt;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
