@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Runs the nvunits binary the way a user does and checks what it prints.
+
+Two suites:
+  cases   the table below: each subcommand, batch mode, every exit status;
+  readme  every "$ nvunits ..." line of the README's console blocks, whose
+          following lines are the exact expected standard output, so the
+          README cannot drift from the program.
+"""
+import argparse
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+# (name, arguments, stdin, exit status, stdout pattern, stderr pattern)
+# Patterns are regular expressions searched in the whole stream; None means
+# the stream must be empty.
+CASES = [
+    ("convert feet-inches to meters", ["convert", "5'3 1/2\"", "m"], None, 0, r"^1\.61 m\n$", None),
+    ("convert velocity", ["convert", "12.5 m/s", "km/h"], None, 0, r"^45\.00 km/h\n$", None),
+    ("convert bearing keeps dms", ["convert", "N 45°30' E", "0x408002"], None, 0, r"45", None),
+    ("format default symbol", ["format", "12.5", "m"], None, 0, r"^12\.50 m\n$", None),
+    ("format negative value", ["format", "-2.5", "m"], None, 0, r"^-2\.50 m\n$", None),
+    ("format with symbol", ["format", "1", "m", "ft"], None, 0, r"^3\.28 ft\n$", None),
+    ("format precision and grouping", ["--precision", "3", "format", "1234567.891", "m"], None, 0,
+     r"^1,234,567\.891 m\n$", None),
+    ("format custom separators", ["--decimal-separator", ",", "--group-separator", ".", "format", "1234.5", "m"],
+     None, 0, r"^1\.234,50 m\n$", None),
+    ("format group sizes", ["--group-sizes", "3,2", "--precision", "0", "format", "12345678", "m"], None, 0,
+     r"^1,23,45,678 m\n$", None),
+    ("format fixed point", ["--format", "Fixed Point", "format", "1234.5", "m"], None, 0, r"^1234\.50 m\n$", None),
+    ("parse prints full precision", ["parse", "12.5 km", "m"], None, 0, r"^12500\n$", None),
+    ("parse by unit id", ["parse", "1 ft", "0x2001"], None, 0, r"^0\.3048\n$", None),
+    ("parse by display name", ["parse", "1 in", "meter"], None, 0, r"^0\.0254\n$", None),
+    ("names groups", ["names", "groups"], None, 0, r"0x2000\s+\S+\s+Length\n", None),
+    ("names units", ["names", "units", "Length"], None, 0, r"0x2001\s+\S+\s+meter\n", None),
+    ("names symbols", ["names", "symbols", "0x2001"], None, 0, r"0x202001\s+\S+\s+m\n", None),
+    ("names formats", ["names", "formats"], None, 0, r"2\s+\S+\s+Fixed Point\n", None),
+    ("german names", ["--locale", "de-DE", "names", "groups"], None, 0, r"0x2000\s+\S+\s+L\u00e4nge\n", None),
+    ("batch goes on after a bad line", ["--batch", "convert", "m"], "1 m\n5 #\n1 ft\n", 2,
+     r"^1\.00 m\n0\.30 m\n$", r"^nvunits: line 2: cannot read \"5 #\" as a length\n$"),
+    ("unreadable text", ["parse", "5 #", "m"], None, 2, None, r"^nvunits: cannot read \"5 #\" as a length\n$"),
+    ("wrong dimension", ["convert", "5 kg", "m"], None, 2, None, r"cannot read \"5 kg\" as a length"),
+    ("not a number", ["format", "abc", "m"], None, 2, None, r"\"abc\" is not a number"),
+    ("unknown command", ["frobnicate"], None, 1, None, r"unknown command"),
+    ("unknown unit lists candidates", ["parse", "1", "meterr"], None, 1, None, r"unknown unit \"meterr\""),
+    ("unknown option", ["--nonsense", "names", "groups"], None, 1, None, r"nonsense"),
+    ("bad precision", ["--precision", "100", "format", "1", "m"], None, 1, None, r"precision"),
+    ("bad locale", ["--locale", "../../etc", "names", "groups"], None, 1, None, r"unknown locale"),
+    ("missing arguments", ["convert", "1 m"], None, 1, None, r"usage: nvunits convert TEXT TARGET"),
+    ("help", ["--help"], None, 0, r"convert TEXT TARGET", None),
+    ("version", ["--version"], None, 0, r"^nvunits \d+\.\d+\.\d+\n$", None),
+]
+
+
+def run(binary, args, stdin):
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    return subprocess.run([binary] + args, input=(stdin or "").encode(), capture_output=True, env=env, timeout=60)
+
+
+def check_stream(label, text, pattern, failures):
+    if pattern is None:
+        if text:
+            failures.append(f"{label}: expected nothing, got {text!r}")
+    elif not re.search(pattern, text):
+        failures.append(f"{label}: {pattern!r} not found in {text!r}")
+
+
+def run_cases(binary):
+    failures = []
+    for name, args, stdin, status, out, err in CASES:
+        result = run(binary, args, stdin)
+        errors = []
+        if result.returncode != status:
+            errors.append(f"exit status {result.returncode}, expected {status}")
+        check_stream("stdout", result.stdout.decode("utf-8", "replace"), out, errors)
+        check_stream("stderr", result.stderr.decode("utf-8", "replace"), err, errors)
+        if errors:
+            failures.append(f"[{name}] nvunits {shlex.join(args)}\n    " + "\n    ".join(errors))
+    return failures
+
+
+def readme_examples(readme):
+    """Yields (command line, expected stdout) from ```console blocks."""
+    text = open(readme, encoding="utf-8").read()
+    for block in re.findall(r"```console\n(.*?)```", text, re.S):
+        command, expected = None, []
+        for line in block.splitlines():
+            if line.startswith("$ "):
+                if command:
+                    yield command, expected
+                command, expected = line[2:], []
+            elif command is not None:
+                expected.append(line)
+        if command:
+            yield command, expected
+
+
+def run_readme(binary, readme):
+    failures = []
+    bindir = os.path.dirname(os.path.abspath(binary))
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", PATH=bindir + os.pathsep + os.environ.get("PATH", ""))
+    count = 0
+    for command, expected in readme_examples(readme):
+        if "nvunits" not in command:
+            continue
+        count += 1
+        result = subprocess.run(["sh", "-c", command], capture_output=True, env=env, timeout=60)
+        got = result.stdout.decode("utf-8", "replace").splitlines()
+        if got != expected:
+            failures.append(f"README: $ {command}\n    expected {expected!r}\n    got      {got!r}\n    stderr   "
+                            f"{result.stderr.decode('utf-8', 'replace')!r}")
+    if count == 0:
+        failures.append("README: no nvunits examples found")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--nvunits", required=True)
+    parser.add_argument("--readme")
+    parser.add_argument("suite", choices=["cases", "readme"])
+    options = parser.parse_args()
+    failures = run_cases(options.nvunits) if options.suite == "cases" else run_readme(options.nvunits, options.readme)
+    for failure in failures:
+        print(failure)
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

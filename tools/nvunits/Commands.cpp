@@ -1,0 +1,282 @@
+#include "Commands.h"
+
+#include "UnitResolver.h"
+#include "WideText.h"
+
+#include <NvStringUtil.h>
+
+#include <QTextStream>
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+
+using namespace norvel::platform::core::units;
+
+namespace nvunits {
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+void printError(const QString& message, int line = 0)
+{
+    err() << "nvunits: ";
+    if (line > 0)
+        err() << "line " << line << ": ";
+    err() << message << Qt::endl;
+}
+
+int usage(const QString& message)
+{
+    printError(message);
+    err() << "Try 'nvunits --help' for more information." << Qt::endl;
+    return ExitUsage;
+}
+
+QString shortest(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+// One item of a command: the text it reads, and a message on failure.
+using Item = std::function<bool(const QString& input, QString* result, QString* error)>;
+
+int runItems(const CliSession& session, const QStringList& inputs, const Item& item)
+{
+    int status = ExitOk;
+    auto runOne = [&](const QString& input, int line) {
+        QString result;
+        QString error;
+        if (item(input, &result, &error)) {
+            out() << result << Qt::endl;
+        } else {
+            out().flush();
+            printError(error, line);
+            status = ExitInput;
+        }
+    };
+    if (!session.batch()) {
+        for (const QString& input : inputs)
+            runOne(input, 0);
+        return status;
+    }
+    QTextStream in(stdin);
+    in.setCodec("UTF-8");
+    int line = 0;
+    QString text;
+    while (in.readLineInto(&text)) {
+        ++line;
+        if (text.trimmed().isEmpty())
+            continue;
+        runOne(text, line);
+    }
+    return status;
+}
+
+bool formatWith(const UnitsFormatter& f, double value, int unit, int symbol, QString* result)
+{
+    std::vector<wchar_t> buffer(512, L'\0');
+    if (f.Format(value, unit, buffer.data(), unsigned(buffer.size()), symbol) != eEOk)
+        return false;
+    *result = fromWide(buffer.data());
+    return true;
+}
+
+bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value)
+{
+    double parsed = 0.0;
+    if (f.Parse(toWide(text).data(), parsed, unit) != eEOk)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// A target names a unit, or a symbol that brings its unit along.
+bool resolveTarget(const UnitResolver& resolver, const QString& name, int* unit, int* symbol, QString* error)
+{
+    const int id = resolver.resolve(name, UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol, error);
+    if (id == 0)
+        return false;
+    *unit = unitOf(id);
+    *symbol = kindOf(id) == IdKind::Symbol ? id : 0;
+    return true;
+}
+
+int convertCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
+{
+    const int needed = session.batch() ? 1 : 2;
+    if (args.size() != needed)
+        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch convert TARGET")
+                                     : QStringLiteral("usage: nvunits convert TEXT TARGET"));
+    int unit = 0;
+    int symbol = 0;
+    QString error;
+    if (!resolveTarget(resolver, args.last(), &unit, &symbol, &error))
+        return usage(error);
+    const UnitsFormatter& f = session.formatter();
+    return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
+                    [&](const QString& text, QString* result, QString* message) {
+                        double value = 0.0;
+                        if (!parseAs(f, text, unit, &value)) {
+                            *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
+                            return false;
+                        }
+                        if (!formatWith(f, value, unit, symbol, result)) {
+                            *message = QStringLiteral("cannot write %1 with %2").arg(shortest(value), args.last());
+                            return false;
+                        }
+                        return true;
+                    });
+}
+
+int parseCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
+{
+    const int needed = session.batch() ? 1 : 2;
+    if (args.size() != needed)
+        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch parse UNIT")
+                                     : QStringLiteral("usage: nvunits parse TEXT UNIT"));
+    int unit = 0;
+    int symbol = 0;
+    QString error;
+    if (!resolveTarget(resolver, args.last(), &unit, &symbol, &error))
+        return usage(error);
+    const UnitsFormatter& f = session.formatter();
+    return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
+                    [&](const QString& text, QString* result, QString* message) {
+                        double value = 0.0;
+                        if (!parseAs(f, text, unit, &value)) {
+                            *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
+                            return false;
+                        }
+                        *result = shortest(value);
+                        return true;
+                    });
+}
+
+int formatCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
+{
+    const int first = session.batch() ? 0 : 1;
+    if (args.size() < first + 1 || args.size() > first + 2)
+        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch format UNIT [SYMBOL]")
+                                     : QStringLiteral("usage: nvunits format VALUE UNIT [SYMBOL]"));
+    int unit = 0;
+    int symbol = 0;
+    QString error;
+    if (!resolveTarget(resolver, args.at(first), &unit, &symbol, &error))
+        return usage(error);
+    if (args.size() == first + 2) {
+        symbol = resolver.resolve(args.at(first + 1), UnitResolver::AcceptSymbol, &error);
+        if (symbol == 0)
+            return usage(error);
+    }
+    const UnitsFormatter& f = session.formatter();
+    return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
+                    [&](const QString& text, QString* result, QString* message) {
+                        bool ok = false;
+                        const double value = text.trimmed().toDouble(&ok);
+                        if (!ok) {
+                            *message = QStringLiteral("\"%1\" is not a number").arg(text);
+                            return false;
+                        }
+                        if (!formatWith(f, value, unit, symbol, result)) {
+                            *message = QStringLiteral("cannot write %1 with that symbol").arg(text.trimmed());
+                            return false;
+                        }
+                        return true;
+                    });
+}
+
+void printTable(const QVector<QStringList>& rows)
+{
+    QVector<int> widths;
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c)
+                widths.push_back(0);
+            widths[c] = std::max(widths[c], int(row.at(c).size()));
+        }
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? row.at(c).leftJustified(widths[c] + 2) : row.at(c);
+        out() << line << Qt::endl;
+    }
+}
+
+QString hex(int id)
+{
+    return QStringLiteral("0x") + QString::number(id, 16).toUpper();
+}
+
+int namesCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
+{
+    const QString what = args.value(0);
+    QVector<QStringList> rows;
+    QString error;
+    if (what == QLatin1String("groups") && args.size() == 1) {
+        rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
+        for (int group : resolver.groups())
+            rows.push_back({hex(group), resolver.globalName(group), resolver.displayName(group)});
+    } else if (what == QLatin1String("units") && args.size() == 2) {
+        const int group = resolver.resolve(args.at(1), UnitResolver::AcceptGroup, &error);
+        if (group == 0)
+            return usage(error);
+        rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
+        for (int unit : resolver.units(group))
+            rows.push_back({hex(unit), resolver.globalName(unit), resolver.displayName(unit)});
+    } else if (what == QLatin1String("symbols") && args.size() == 2) {
+        const int id = resolver.resolve(args.at(1), UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol, &error);
+        if (id == 0)
+            return usage(error);
+        rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("TEXT")});
+        for (int symbol : resolver.symbols(unitOf(id)))
+            rows.push_back({hex(symbol), resolver.globalName(symbol), resolver.displayName(symbol)});
+    } else if (what == QLatin1String("formats") && args.size() == 1) {
+        const UnitsFormatter& f = session.formatter();
+        rows.push_back({QStringLiteral("VALUE"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
+        for (int v = eNFExponential; v <= eNFFraction; ++v) {
+            wchar_t buffer[128] = {};
+            f.GetNumberFormatDisplayName(NumberFormat(v), buffer, 128);
+            rows.push_back({QString::number(v), StringUtil::GetGlobalName(NumberFormat(v)), fromWide(buffer)});
+        }
+    } else {
+        return usage(QStringLiteral("usage: nvunits names groups | units GROUP | symbols UNIT | formats"));
+    }
+    printTable(rows);
+    return ExitOk;
+}
+
+} // namespace
+
+int runCommand(const CliSession& session, const QStringList& positional)
+{
+    if (positional.isEmpty())
+        return usage(QStringLiteral("no command given"));
+    const QString command = positional.first();
+    const QStringList args = positional.mid(1);
+    UnitResolver resolver(session.formatter());
+    if (command == QLatin1String("convert"))
+        return convertCommand(session, resolver, args);
+    if (command == QLatin1String("format"))
+        return formatCommand(session, resolver, args);
+    if (command == QLatin1String("parse"))
+        return parseCommand(session, resolver, args);
+    if (command == QLatin1String("names"))
+        return namesCommand(session, resolver, args);
+    return usage(QStringLiteral("unknown command \"%1\"").arg(command));
+}
+
+} // namespace nvunits

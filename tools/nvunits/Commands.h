@@ -1,0 +1,13 @@
+// The subcommands of nvunits. Each writes results to standard output and
+// one line per error to standard error, and returns an exit status.
+#pragma once
+
+#include "CliSession.h"
+
+#include <QStringList>
+
+namespace nvunits {
+
+int runCommand(const CliSession& session, const QStringList& positional);
+
+} // namespace nvunits
