@@ -2,15 +2,22 @@
 // per text, refusing a sequence that is already present.
 #include "Formatter/CustomParseTable.h"
 
-#include <map>
+#include "Formatter/WideText.h"
+#include "Parser/TextTrie.h"
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
+namespace {
+
+
+} // namespace
+
+// The levels below this one, owned by the trie.
 struct CustomParseLevel::Data {
-    std::map<std::wstring, std::unique_ptr<CustomParseLevel>> next;
+    TextTrie<CustomParseLevel> next;
 };
 
 CustomParseLevel::CustomParseLevel() : d(new Data) {}
@@ -21,49 +28,39 @@ const CustomParseLevel* CustomParseLevel::FindLongest(const wchar_t* text, int& 
 {
     if (!text)
         return nullptr;
-    const CustomParseLevel* best = nullptr;
-    std::size_t bestLength = 0;
-    for (const auto& entry : d->next) {
-        const std::wstring& key = entry.first;
-        if (best && key.size() <= bestLength)
-            continue;
-        std::size_t i = 0;
-        while (i < key.size() && text[i] != 0 && text[i] == key[i])
-            ++i;
-        if (i == key.size()) {
-            best = entry.second.get();
-            bestLength = key.size();
-        }
-    }
-    if (best)
-        length = static_cast<int>(bestLength);
-    return best;
+    int found = 0;
+    const CustomParseLevel* level = d->next.FindLongest(text, &found);
+    if (level)
+        length = found;
+    return level;
 }
 
 const CustomParseLevel* CustomParseLevel::Find(const std::wstring& text) const
 {
-    const auto it = d->next.find(text);
-    return it == d->next.end() ? nullptr : it->second.get();
+    return d->next.Find(widetext::ToQString(text));
 }
 
 CustomParseLevel* CustomParseLevel::FindOrCreate(const std::wstring& text)
 {
-    std::unique_ptr<CustomParseLevel>& slot = d->next[text];
-    if (!slot)
-        slot.reset(new CustomParseLevel);
-    return slot.get();
+    const QString key = widetext::ToQString(text);
+    if (CustomParseLevel* level = d->next.Find(key))
+        return level;
+    auto* level = new CustomParseLevel;
+    d->next.Insert(key, level, true, false);
+    return level;
 }
 
 bool CustomParseLevel::IsEmpty() const
 {
-    return !m_symbol && d->next.empty();
+    return !m_symbol && d->next.IsEmpty();
 }
 
 void CustomParseLevel::Prune(const std::wstring& text)
 {
-    const auto it = d->next.find(text);
-    if (it != d->next.end() && it->second->IsEmpty())
-        d->next.erase(it);
+    const QString key = widetext::ToQString(text);
+    const CustomParseLevel* level = d->next.Find(key);
+    if (level && level->IsEmpty())
+        d->next.Remove(key);
 }
 
 CustomParseTable::CustomParseTable() = default;

@@ -1,17 +1,27 @@
 // NumberTokenTable: number-token strings to kinds, longest prefix first.
 #include "Formatter/NumberTokenTable.h"
 
-#include <map>
+#include "Formatter/WideText.h"
+#include "Parser/TextTrie.h"
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
-// The table holds a handful of short keys (ten digits, two exponent marks,
-// two signs, two separators), so a scan of all keys is as quick as a tree.
+namespace {
+
+// The trie stores pointers; every entry points at one of these, unowned.
+int* KindValue(int kind)
+{
+    static int kinds[eNTExponent + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    return (kind >= 0 && kind <= eNTExponent) ? &kinds[kind] : nullptr;
+}
+
+} // namespace
+
 struct NumberTokenTable::Data {
-    std::map<std::wstring, int> kinds;
+    TextTrie<int> trie;
 };
 
 NumberTokenTable::NumberTokenTable() : d(new Data) {}
@@ -20,41 +30,31 @@ NumberTokenTable::~NumberTokenTable() = default;
 
 void NumberTokenTable::Enter(const std::wstring& key, int kind)
 {
-    d->kinds[key] = kind;
+    if (int* value = KindValue(kind))
+        d->trie.Insert(widetext::ToQString(key), value, false, true);
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
-    return d->kinds.erase(key) != 0;
+    return d->trie.Remove(widetext::ToQString(key)) == 0;
 }
 
 int NumberTokenTable::Find(const std::wstring& key) const
 {
-    const auto it = d->kinds.find(key);
-    return it == d->kinds.end() ? -1 : it->second;
+    const int* value = d->trie.Find(widetext::ToQString(key));
+    return value ? *value : -1;
 }
 
 int NumberTokenTable::FindLongest(const wchar_t* text, int& length) const
 {
     if (!text)
         return -1;
-    int best = -1;
-    std::size_t bestLength = 0;
-    for (const auto& entry : d->kinds) {
-        const std::wstring& key = entry.first;
-        if (best >= 0 && key.size() <= bestLength)
-            continue;
-        std::size_t i = 0;
-        while (i < key.size() && text[i] != 0 && text[i] == key[i])
-            ++i;
-        if (i == key.size()) {
-            best = entry.second;
-            bestLength = key.size();
-        }
-    }
-    if (best >= 0)
-        length = static_cast<int>(bestLength);
-    return best;
+    int found = 0;
+    const int* value = d->trie.FindLongest(text, &found);
+    if (!value)
+        return -1;
+    length = found;
+    return *value;
 }
 
 } // namespace units

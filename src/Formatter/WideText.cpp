@@ -55,6 +55,16 @@ void CopyTruncated(const std::wstring& text, wchar_t* buffer, unsigned int capac
     buffer[n] = 0;
 }
 
+QString ToQString(const std::wstring& text)
+{
+    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[static_cast<int>(i)] = QChar(static_cast<ushort>(text[i]));
+    if (out.isNull())
+        out = QString(QLatin1String(""));
+    return out;
+}
+
 } // namespace widetext
 } // namespace units
 } // namespace core

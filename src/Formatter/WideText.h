@@ -2,6 +2,8 @@
 // the formatter keeps: one UTF-16 code unit per element on every platform.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 namespace norvel {
@@ -21,6 +23,9 @@ wchar_t ToCallerChar(const std::wstring& text);
 /// Copies text, cut silently so that it and a terminator fit the capacity.
 /// Nothing is written for a null buffer or capacity 0.
 void CopyTruncated(const std::wstring& text, wchar_t* buffer, unsigned int capacity);
+/// The same UTF-16 text as a QString, unit for unit; empty text gives an
+/// empty, not a null, string.
+QString ToQString(const std::wstring& text);
 
 } // namespace widetext
 } // namespace units
