@@ -1,0 +1,15 @@
+// Test runner with a Qt application object, as a host provides one.
+#include "NvUnitsManager.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    norvel::platform::core::units::UnitsManager::Uninitialize();
+    return result;
+}

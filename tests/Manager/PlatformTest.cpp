@@ -1,0 +1,104 @@
+// The operating-system layer: module paths, symbolic links, the user's
+// locale identifier and locale-aware comparison.
+#include "ManagerTestSupport.h"
+
+#include "Platform/NvPlatform.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace os = norvel::platform::core::os;
+using nvtest::LocaleEnvironment;
+
+TEST(PlatformModule, LoadedModuleIsFoundByItsWindowsName)
+{
+    ASSERT_NE(::dlopen(NV_TEST_MODULE_PATH, RTLD_NOW), nullptr);
+    const QString expected = QFileInfo(QStringLiteral(NV_TEST_MODULE_PATH)).fileName();
+    for (const char* name : {"NvTestModule.dll", "NvTestModule.DLL", "libNvTestModule.so"}) {
+        const QString found = os::ModuleFilePath(QLatin1String(name));
+        EXPECT_EQ(QFileInfo(found).fileName(), expected) << name;
+        EXPECT_TRUE(QFileInfo::exists(found)) << name;
+    }
+}
+
+TEST(PlatformModule, VersionedSharedObjectsCount)
+{
+    // Qt's core library is loaded as libQt5Core.so.5.
+    const QString found = os::ModuleFilePath(QStringLiteral("Qt5Core.dll"));
+    EXPECT_TRUE(QFileInfo(found).fileName().startsWith(QStringLiteral("libQt5Core.so"))) << found.toStdString();
+}
+
+TEST(PlatformModule, UnknownOrPartialNamesGiveTheExecutable)
+{
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    for (const char* name : {"NotLoaded.dll", "", ".dll", "Qt5", "NvTestModul.dll", "nvtestmodule.dll"})
+        EXPECT_EQ(QFileInfo(os::ModuleFilePath(QLatin1String(name))).canonicalFilePath(), executable) << name;
+}
+
+TEST(PlatformLocale, UserDefaultLocaleIdFromTheEnvironment)
+{
+    LocaleEnvironment saved;
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        unsigned long expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", 0x0407},
+        {nullptr, nullptr, "de_DE", 0x0407},
+        {nullptr, nullptr, "de", 0x0007},
+        {nullptr, nullptr, "sr_Latn_CS", 0x081A},
+        {nullptr, nullptr, "ca_ES.UTF-8@valencia", 0x0403},
+        {nullptr, nullptr, "zh_TW.Big5", 0x0404},
+        {nullptr, "ja_JP.UTF-8", "de_DE.UTF-8", 0x0411},
+        {"ko_KR.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8", 0x0412},
+        {"", "", "nb_NO.UTF-8", 0x0414},
+        {nullptr, nullptr, "C", 0x0409},
+        {nullptr, nullptr, "C.UTF-8", 0x0409},
+        {nullptr, nullptr, "POSIX", 0x0409},
+        {nullptr, nullptr, nullptr, 0x0409},
+        {nullptr, nullptr, "", 0x0409},
+        {nullptr, nullptr, "xx_YY", 0x0409},
+        {nullptr, nullptr, "../../etc", 0x0409},
+    };
+    for (const Case& c : cases) {
+        LocaleEnvironment::Set("LC_ALL", c.lcAll);
+        LocaleEnvironment::Set("LC_MESSAGES", c.lcMessages);
+        LocaleEnvironment::Set("LANG", c.lang);
+        EXPECT_EQ(os::UserDefaultLocaleId(), c.expected) << (c.lang ? c.lang : "(unset)");
+    }
+}
+
+TEST(PlatformLocale, CompareForLocaleUsesTheLocalesCollation)
+{
+    struct Case {
+        unsigned long lcid;
+        const char* first;
+        const char* second;
+        os::CompareResult expected;
+    };
+    const Case cases[] = {
+        {0x0409, "a", "B", os::eCRLessThan},     // not code-unit order
+        {0x0409, "B", "a", os::eCRGreaterThan},
+        {0x0409, "abc", "abc", os::eCREqual},
+        {0x0409, "a", "b", os::eCRLessThan},
+        // Swedish sorts a-ring after z; German sorts it with a.
+        {0x041D, "\xC3\xA5", "z", os::eCRGreaterThan},
+        {0x0407, "\xC3\xA5", "z", os::eCRLessThan},
+        {0x12345, "a", "B", os::eCRFailed},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(os::CompareForLocale(c.lcid, QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.expected)
+            << std::hex << c.lcid << " " << c.first << " " << c.second;
+    }
+}
+
+TEST(PlatformApplication, EnsureApplicationKeepsTheExistingOne)
+{
+    QCoreApplication* existing = QCoreApplication::instance();
+    ASSERT_NE(existing, nullptr);
+    EXPECT_TRUE(os::EnsureApplication());
+    EXPECT_EQ(QCoreApplication::instance(), existing);
+}

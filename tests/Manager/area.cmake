@@ -1,0 +1,56 @@
+# The manager tests run from a folder of their own, laid out as an installed
+# application with translation files beside it and in locale subfolders, next
+# to a loadable module whose folder holds translations of its own.
+set(nv_app_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-app)
+set(nv_module_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-module)
+set(nv_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-qm)
+set(nv_fixture_dir ${CMAKE_CURRENT_LIST_DIR}/fixtures)
+
+set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${nv_app_dir})
+
+add_library(NvTestModule SHARED ${CMAKE_CURRENT_LIST_DIR}/module/NvTestModule.cpp)
+set_target_properties(NvTestModule PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${nv_module_dir})
+
+set(nv_fixture_outputs)
+file(GLOB nv_fixture_sources ${nv_fixture_dir}/*.ts)
+foreach(ts IN LISTS nv_fixture_sources)
+  get_filename_component(name ${ts} NAME_WE)
+  add_custom_command(OUTPUT ${nv_qm_dir}/${name}.qm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${nv_qm_dir}
+    COMMAND Qt5::lrelease -silent ${ts} -qm ${nv_qm_dir}/${name}.qm
+    DEPENDS ${ts} VERBATIM)
+  list(APPEND nv_fixture_outputs ${nv_qm_dir}/${name}.qm)
+endforeach()
+
+# destination (relative to a root) <- compiled fixture
+function(nv_place_fixture root destination fixture)
+  get_filename_component(folder ${root}/${destination} DIRECTORY)
+  add_custom_command(OUTPUT ${root}/${destination}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${nv_qm_dir}/${fixture}.qm ${root}/${destination}
+    DEPENDS ${nv_qm_dir}/${fixture}.qm VERBATIM)
+  set(nv_fixture_outputs ${nv_fixture_outputs} ${root}/${destination} PARENT_SCOPE)
+endfunction()
+
+nv_place_fixture(${nv_app_dir} de-DE/NvUICore.qm core_de)
+nv_place_fixture(${nv_app_dir} en-US/NvUICore.qm core_en)
+nv_place_fixture(${nv_app_dir} Probe.qm where_app)
+nv_place_fixture(${nv_app_dir} de-DE/Probe.qm where_locale)
+nv_place_fixture(${nv_app_dir} de-DE/OnlyLocale.qm where_locale)
+nv_place_fixture(${nv_app_dir} strings.data where_app)
+nv_place_fixture(${nv_app_dir} targets/Real.qm where_link)
+nv_place_fixture(${nv_module_dir} Shared.qm where_module)
+nv_place_fixture(${nv_module_dir} de-DE/NvTestModule.qm where_module_locale)
+
+add_custom_command(OUTPUT ${nv_app_dir}/de-DE/Linked.qm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${nv_app_dir}/de-DE
+  COMMAND ${CMAKE_COMMAND} -E create_symlink ../targets/Real.qm ${nv_app_dir}/de-DE/Linked.qm
+  DEPENDS ${nv_app_dir}/targets/Real.qm VERBATIM)
+list(APPEND nv_fixture_outputs ${nv_app_dir}/de-DE/Linked.qm)
+
+add_custom_target(${target}_fixtures DEPENDS ${nv_fixture_outputs})
+add_dependencies(${target} ${target}_fixtures NvTestModule)
+target_compile_definitions(${target} PRIVATE
+  NV_TEST_APP_DIR="${nv_app_dir}"
+  NV_TEST_QM_DIR="${nv_qm_dir}"
+  NV_TEST_MODULE_PATH="$<TARGET_FILE:NvTestModule>")
