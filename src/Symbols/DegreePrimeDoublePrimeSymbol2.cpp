@@ -1,7 +1,11 @@
 // Degree-minute-second symbol: splitting with carries, bearings, writing.
 #include "Symbols/DegreePrimeDoublePrimeSymbol2.h"
 
+#include "Formatter/NvUnitsFormatterImp.h"
+#include "Parser/NumberSymbol.h"
+
 #include <cmath>
+#include <iterator>
 
 namespace norvel {
 namespace platform {
@@ -9,8 +13,49 @@ namespace core {
 namespace units {
 
 namespace {
-const unsigned kWholeNumber = 1;
-const unsigned kNegativeZero = 2;
+const unsigned kWholeNumber = eFWholeNumber;
+const unsigned kNegativeZero = eFNegativeZero;
+const int kDegree = 0x8002;
+
+unsigned int room(unsigned int capacity, unsigned int pos)
+{
+    return pos < capacity ? capacity - pos : 0;
+}
+
+// Sets the formatter's precision for a scope and puts the old one back
+// whatever path leaves it.
+class PrecisionScope {
+public:
+    PrecisionScope(UnitsFormatterImp& formatter, int precision)
+        : m_formatter(formatter), m_saved(formatter.GetNumberDecimalPrecision())
+    {
+        m_formatter.SetNumberDecimalPrecision(precision);
+    }
+    ~PrecisionScope() { m_formatter.SetNumberDecimalPrecision(m_saved); }
+    PrecisionScope(const PrecisionScope&) = delete;
+    PrecisionScope& operator=(const PrecisionScope&) = delete;
+
+private:
+    UnitsFormatterImp& m_formatter;
+    int m_saved;
+};
+
+// Seconds with the decimals that precision 5 and more ask for.
+int writeDecimalSeconds(UnitsFormatterImp& formatter, const dms::Split& s, wchar_t* buffer,
+                        unsigned int capacity)
+{
+    PrecisionScope scope(formatter, s.secondDecimals);
+    return formatter.FormatNumber(s.seconds, buffer, capacity, 0);
+}
+
+int convertToDegrees(const GenericConverter* converter, double value,
+                     const DimensionTag& dimension, double& degrees)
+{
+    if (!converter)
+        return -1;
+    const int c = converter->ConvertFromBase(value, dimension, &degrees);
+    return c != 0 ? -c : 0;
+}
 
 double fractionalPart(double x)
 {
@@ -128,6 +173,139 @@ double total(double x1, double x2, double x3)
 }
 
 } // namespace dms
+
+DegreePrimeDoublePrimeSymbol2::DegreePrimeDoublePrimeSymbol2(const QString& text, bool surveyor,
+                                                             bool degreeSign)
+    : GenericSymbol2(text, kDegree, 0), m_surveyor(surveyor), m_degreeSign(degreeSign)
+{
+}
+
+int DegreePrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
+                                          wchar_t* buffer, unsigned int capacity,
+                                          UnitsFormatterImp& formatter) const
+{
+    if (!buffer)
+        return -1;
+    double a = 0;
+    const int converted = convertToDegrees(GetConverter(), value, dimension, a);
+    if (converted != 0)
+        return converted;
+
+    unsigned int pos = 0;
+    wchar_t side = 0;
+    if (m_surveyor) {
+        dms::Bearing bearing;
+        if (!dms::toBearing(a, bearing) || capacity < 2)
+            return -1;
+        if (!bearing.quadrant) {
+            buffer[0] = bearing.side;
+            buffer[1] = 0;
+            return 2;
+        }
+        buffer[0] = bearing.quadrant;
+        buffer[1] = L' ';
+        pos = 2;
+        a = bearing.angle;
+        side = bearing.side;
+    }
+
+    const int p = formatter.GetNumberDecimalPrecision();
+    const dms::Split s = dms::split(a, p);
+    int n = formatter.FormatNumber(s.degrees, buffer + pos, room(capacity, pos), s.degreeFlags);
+    if (n <= 0)
+        return n;
+    pos += static_cast<unsigned int>(n);
+    buffer[pos - 1] = m_degreeSign ? L'\u00B0' : L'd';
+    if (p >= 1) {
+        n = formatter.FormatNumber(s.minutes, buffer + pos, room(capacity, pos), kWholeNumber);
+        if (n <= 0)
+            return n;
+        pos += static_cast<unsigned int>(n);
+        buffer[pos - 1] = L'\'';
+    }
+    if (p >= 3) {
+        if (p >= 5)
+            n = writeDecimalSeconds(formatter, s, buffer + pos, room(capacity, pos));
+        else
+            n = formatter.FormatNumber(s.seconds, buffer + pos, room(capacity, pos), kWholeNumber);
+        if (n <= 0)
+            return n;
+        pos += static_cast<unsigned int>(n);
+        buffer[pos - 1] = L'"';
+    }
+
+    if (m_surveyor) {
+        if (capacity < pos + 3)
+            return -1;
+        buffer[pos] = L' ';
+        buffer[pos + 1] = side;
+        buffer[pos + 2] = 0;
+        return static_cast<int>(pos) + 3;
+    }
+    if (capacity < pos + 1)
+        return -1;
+    buffer[pos] = 0;
+    return static_cast<int>(pos) + 1;
+}
+
+int DegreePrimeDoublePrimeSymbol2::FormatPart(int part, double value,
+                                              const DimensionTag& dimension, wchar_t* buffer,
+                                              unsigned int capacity,
+                                              UnitsFormatterImp& formatter) const
+{
+    if (!buffer || m_surveyor)
+        return -1;
+    double a = 0;
+    const int converted = convertToDegrees(GetConverter(), value, dimension, a);
+    if (converted != 0)
+        return converted;
+    const int p = formatter.GetNumberDecimalPrecision();
+    const dms::Split s = dms::split(a, p);
+    if (part == 0)
+        return formatter.FormatNumber(s.degrees, buffer, capacity, s.degreeFlags);
+    if (p <= 2) {
+        // Parts the precision leaves out are written as 0.
+        const double shown = part == 1 && p >= 1 ? s.minutes : 0.0;
+        return formatter.FormatNumber(shown, buffer, capacity, kWholeNumber);
+    }
+    if (part == 1)
+        return formatter.FormatNumber(s.minutes, buffer, capacity, kWholeNumber);
+    if (part != 2)
+        return -1;
+    if (p >= 5)
+        return writeDecimalSeconds(formatter, s, buffer, capacity);
+    return formatter.FormatNumber(s.seconds, buffer, capacity, kWholeNumber);
+}
+
+int DegreePrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) const
+{
+    if (layout != 0 || tokens.size() < 3)
+        return 1;
+    double x[3];
+    TokenList::iterator it = tokens.begin();
+    for (double& value : x) {
+        const NumberSymbol* number = TokenAs<const NumberSymbol>(it);
+        if (!number)
+            return 1;
+        value = number->GetValue();
+        ++it;
+    }
+    const GenericConverter* converter = GetConverter();
+    double base = 0;
+    if (!converter
+        || converter->ConvertToBase(dms::total(x[0], x[1], x[2]), &base,
+                                    converter->GetDimTag()) != 0)
+        return 1;
+    TokenList::iterator first = tokens.begin();
+    tokens.Erase(std::next(first), it);
+    tokens.Replace(first, new ResultSymbol(GenericConverter(base, converter->GetDimTag())));
+    return 0;
+}
+
+int DegreePrimeDoublePrimeSymbol2::GetLastPartIndex(int layout) const
+{
+    return layout == 0 ? 2 : -1;
+}
 
 } // namespace units
 } // namespace core

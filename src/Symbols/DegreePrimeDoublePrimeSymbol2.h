@@ -3,6 +3,8 @@
 // decimal precision decides how many parts are written.
 #pragma once
 
+#include "Symbols/GenericSymbol2.h"
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -39,6 +41,35 @@ bool toBearing(double degrees, Bearing& bearing);
 double total(double degrees, double minutes, double seconds);
 
 } // namespace dms
+
+/// Degrees, minutes and seconds, or a surveyor's bearing. Precision 0
+/// writes whole degrees, 1 and 2 add minutes, 3 and 4 whole seconds, 5 and
+/// more seconds with precision - 4 decimals. The symbol text is its display
+/// name only; Format writes marks, not the text.
+class DegreePrimeDoublePrimeSymbol2 : public GenericSymbol2 {
+public:
+    /// surveyor: written as a bearing (N 60° E); degreeSign: the degrees are
+    /// followed by the degree sign, else by the letter d.
+    DegreePrimeDoublePrimeSymbol2(const QString& text, bool surveyor, bool degreeSign);
+
+    bool IsSurveyor() const { return m_surveyor; }
+    bool HasDegreeSign() const { return m_degreeSign; }
+
+    /// Writing seconds with decimals sets the formatter's precision for the
+    /// length of the call; it is restored on every path.
+    int Format(double value, const DimensionTag& dimension, wchar_t* buffer,
+               unsigned int capacity, UnitsFormatterImp& formatter) const override;
+    /// Part 0 degrees, 1 minutes, 2 seconds, as bare numbers. A bearing
+    /// cannot be written part by part: -1.
+    int FormatPart(int part, double value, const DimensionTag& dimension, wchar_t* buffer,
+                   unsigned int capacity, UnitsFormatterImp& formatter) const override;
+    int ParseParts(TokenList& tokens, int layout) const override;
+    int GetLastPartIndex(int layout) const override;
+
+private:
+    bool m_surveyor;
+    bool m_degreeSign;
+};
 
 } // namespace units
 } // namespace core

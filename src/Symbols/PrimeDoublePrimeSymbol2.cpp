@@ -1,7 +1,12 @@
 // Feet-and-inches symbol: splitting, fractions, layouts and host patterns.
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 
+#include "Formatter/NvUnitsFormatterImp.h"
+#include "Parser/NumberSymbol.h"
+#include "Symbols/CustomSymbol.h"
+
 #include <cmath>
+#include <iterator>
 
 namespace norvel {
 namespace platform {
@@ -9,9 +14,49 @@ namespace core {
 namespace units {
 
 namespace {
-const unsigned kWholeNumber = 1;
-const unsigned kNegativeZero = 2;
+const unsigned kWholeNumber = eFWholeNumber;
+const unsigned kNegativeZero = eFNegativeZero;
 const int kInch = 0x2016;
+
+bool hasFractionLayouts(int symbolId)
+{
+    return symbolId == feetinches::eFootInchFraction || symbolId == feetinches::eFootDashInchFraction
+        || symbolId == feetinches::eInchFraction || symbolId == feetinches::eInchDashFraction;
+}
+
+unsigned int room(unsigned int capacity, unsigned int pos)
+{
+    return pos < capacity ? capacity - pos : 0;
+}
+
+// Writes the minor part of a fraction symbol: the whole inches (unless the
+// value is a pure fraction), the separator, then numerator/denominator.
+// Returns the characters used including the last terminator, or <= 0. A
+// whole number keeps its terminator, so the caller decides what follows.
+int writeFraction(const UnitsFormatterImp& formatter, const feetinches::Fraction& f,
+                  wchar_t* buffer, unsigned int capacity, wchar_t separator)
+{
+    unsigned int pos = 0;
+    if (f.showWhole) {
+        const int n = formatter.FormatNumber(f.whole, buffer, capacity, kWholeNumber);
+        if (n <= 0)
+            return n;
+        pos = static_cast<unsigned int>(n);
+        if (f.numerator == 0)
+            return n;
+        buffer[pos - 1] = separator;
+    }
+    int n = formatter.FormatNumber(f.numerator, buffer + pos, room(capacity, pos), kWholeNumber);
+    if (n <= 0)
+        return n;
+    pos += static_cast<unsigned int>(n);
+    buffer[pos - 1] = L'/';
+    n = formatter.FormatNumber(f.denominator, buffer + pos, room(capacity, pos), kWholeNumber);
+    if (n <= 0)
+        return n;
+    pos += static_cast<unsigned int>(n);
+    return static_cast<int>(pos);
+}
 
 bool isInchOnly(int symbolId)
 {
@@ -181,6 +226,157 @@ bool deriveFractionPatterns(bool hasFeet, const Pattern& p0, Pattern& p1, Patter
 }
 
 } // namespace feetinches
+
+PrimeDoublePrimeSymbol2::PrimeDoublePrimeSymbol2(const QString& text, int symbolId, bool hasFeet,
+                                                 bool fraction, bool dash)
+    : GenericSymbol2(text, symbolId & 0xFFFFF, 0),
+      m_symbolId(symbolId),
+      m_hasFeet(hasFeet),
+      m_fraction(fraction),
+      m_dash(dash)
+{
+}
+
+int PrimeDoublePrimeSymbol2::Prepare(double value, const DimensionTag& dimension,
+                                     const UnitsFormatterImp& formatter,
+                                     feetinches::Split& split) const
+{
+    const GenericConverter* converter = GetConverter();
+    if (!converter)
+        return -1;
+    double v = 0;
+    const int c = converter->ConvertFromBase(value, dimension, &v);
+    if (c != 0)
+        return -c;
+    split = feetinches::split(v, formatter.GetNumberDecimalPrecision(), m_hasFeet, m_fraction,
+                              feetinches::majorFactor(GetUnit()));
+    return 0;
+}
+
+int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
+                                    wchar_t* buffer, unsigned int capacity,
+                                    UnitsFormatterImp& formatter) const
+{
+    if (!buffer)
+        return -1;
+    feetinches::Split s;
+    const int prepared = Prepare(value, dimension, formatter, s);
+    if (prepared != 0)
+        return prepared;
+
+    unsigned int pos = 0;
+    if (m_hasFeet) {
+        const int n = formatter.FormatNumber(s.major, buffer, capacity, s.majorFlags);
+        if (n <= 0)
+            return n;
+        pos = static_cast<unsigned int>(n);
+        buffer[pos - 1] = L'\'';
+        if (m_dash) {
+            if (pos >= capacity)
+                return -1;
+            buffer[pos++] = L'-';
+        }
+    }
+    int n;
+    if (m_fraction) {
+        n = writeFraction(formatter, feetinches::splitFraction(s.minor, s.denominator),
+                          buffer + pos, room(capacity, pos), m_dash ? L'-' : L' ');
+    } else {
+        n = formatter.FormatNumber(s.minor, buffer + pos, room(capacity, pos), 0);
+    }
+    if (n <= 0)
+        return n;
+    pos += static_cast<unsigned int>(n);
+    buffer[pos - 1] = L'"';
+    if (pos >= capacity)
+        return -1;
+    buffer[pos] = 0;
+    return static_cast<int>(pos) + 1;
+}
+
+int PrimeDoublePrimeSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,
+                                        wchar_t* buffer, unsigned int capacity,
+                                        UnitsFormatterImp& formatter) const
+{
+    if (!buffer)
+        return -1;
+    feetinches::Split s;
+    const int prepared = Prepare(value, dimension, formatter, s);
+    if (prepared != 0)
+        return prepared;
+    if (m_hasFeet && part == 0)
+        return formatter.FormatNumber(s.major, buffer, capacity, s.majorFlags);
+    if (!m_fraction)
+        return formatter.FormatNumber(s.minor, buffer, capacity, 0);
+    return writeFraction(formatter, feetinches::splitFraction(s.minor, s.denominator), buffer,
+                         capacity, L' ');
+}
+
+int PrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) const
+{
+    const int last = feetinches::lastPartIndex(m_symbolId, layout);
+    if (last < 0)
+        return 1;
+    std::vector<double> values;
+    TokenList::iterator it = tokens.begin();
+    for (int k = 0; k <= last; ++k, ++it) {
+        if (it == tokens.end())
+            return 1;
+        const NumberSymbol* number = TokenAs<const NumberSymbol>(it);
+        if (!number)
+            return 1;
+        values.push_back(number->GetValue());
+    }
+    double total = 0;
+    if (!feetinches::total(m_symbolId, layout, values, total))
+        return 1;
+    const GenericConverter* converter = GetConverter();
+    double base = 0;
+    if (!converter || converter->ConvertToBase(total, &base, converter->GetDimTag()) != 0)
+        return 1;
+    TokenList::iterator first = tokens.begin();
+    tokens.Erase(std::next(first), it);
+    tokens.Replace(first, new ResultSymbol(GenericConverter(base, converter->GetDimTag())));
+    return 0;
+}
+
+int PrimeDoublePrimeSymbol2::GetLastPartIndex(int layout) const
+{
+    return feetinches::lastPartIndex(m_symbolId, layout);
+}
+
+int PrimeDoublePrimeSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out,
+                                                 const std::vector<std::wstring>& texts,
+                                                 const std::vector<int>& parts) const
+{
+    out.clear();
+    CustomSymbol* standard = CustomSymbol::Create(this, texts, parts, 0);
+    if (!standard)
+        return 1;
+    out.push_back(standard);
+    if (!hasFractionLayouts(m_symbolId))
+        return 0;
+
+    auto discard = [&out]() {
+        for (CustomSymbol* symbol : out)
+            delete symbol;
+        out.clear();
+        return 1;
+    };
+    feetinches::Pattern fractionOnly, wholeAndFraction;
+    if (!feetinches::deriveFractionPatterns(m_hasFeet, feetinches::Pattern{texts, parts},
+                                            fractionOnly, wholeAndFraction))
+        return discard();
+    CustomSymbol* one = CustomSymbol::Create(this, fractionOnly.texts, fractionOnly.parts, 1);
+    if (!one)
+        return discard();
+    out.push_back(one);
+    CustomSymbol* two = CustomSymbol::Create(this, wholeAndFraction.texts, wholeAndFraction.parts, 2);
+    if (!two)
+        return discard();
+    out.push_back(two);
+    return 0;
+}
 
 } // namespace units
 } // namespace core

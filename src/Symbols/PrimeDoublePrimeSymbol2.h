@@ -4,6 +4,8 @@
 // several part layouts.
 #pragma once
 
+#include "Symbols/GenericSymbol2.h"
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,48 @@ bool deriveFractionPatterns(bool hasFeet, const Pattern& layout0, Pattern& layou
                             Pattern& layout2);
 
 } // namespace feetinches
+
+/// Feet and inches (or minutes and seconds) with the ASCII prime after the
+/// major part and the ASCII quotation mark after the minor part. The symbol
+/// text is its display name only; Format writes marks, not the text.
+class PrimeDoublePrimeSymbol2 : public GenericSymbol2 {
+public:
+    /// symbolId: the full symbol identifier; it selects the part layouts.
+    /// hasFeet: a major part is written; fraction: the minor part is a
+    /// whole number and a binary fraction; dash: '-' follows the prime and
+    /// joins whole inches to their fraction.
+    PrimeDoublePrimeSymbol2(const QString& text, int symbolId, bool hasFeet, bool fraction,
+                            bool dash);
+
+    int GetSymbolId() const { return m_symbolId; }
+    bool HasFeet() const { return m_hasFeet; }
+    bool HasFraction() const { return m_fraction; }
+    bool HasDash() const { return m_dash; }
+
+    int Format(double value, const DimensionTag& dimension, wchar_t* buffer,
+               unsigned int capacity, UnitsFormatterImp& formatter) const override;
+    /// Part 0 of a feet symbol is the whole feet; every other part, and
+    /// every part of an inch-only symbol, is the minor part, without marks.
+    int FormatPart(int part, double value, const DimensionTag& dimension, wchar_t* buffer,
+                   unsigned int capacity, UnitsFormatterImp& formatter) const override;
+    int ParseParts(TokenList& tokens, int layout) const override;
+    int GetLastPartIndex(int layout) const override;
+    /// The layout-0 custom symbol, and for the fraction symbols two more
+    /// that read the host string with a fraction or a whole-and-fraction.
+    int CreateCustomSymbols(std::vector<CustomSymbol*>& out,
+                            const std::vector<std::wstring>& texts,
+                            const std::vector<int>& parts) const override;
+
+private:
+    /// Converts and splits; -1 or -c on failure, 0 otherwise.
+    int Prepare(double value, const DimensionTag& dimension, const UnitsFormatterImp& formatter,
+                feetinches::Split& split) const;
+
+    int m_symbolId;
+    bool m_hasFeet;
+    bool m_fraction;
+    bool m_dash;
+};
 
 } // namespace units
 } // namespace core

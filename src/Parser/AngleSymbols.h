@@ -1,0 +1,70 @@
+// Marks of compound notations in typed input: the degree sign, the prime
+// and the double prime (12°30'15", 5'3", 1'30"), and the letters d and g,
+// which are angle units for an angle and day or gram otherwise.
+#pragma once
+
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Groups of the requested dimension that the marks read differently.
+constexpr int kLengthGroup = 0x2000;
+constexpr int kTimeGroup = 0x2C000;
+
+/// A requested dimension with every exponent 0 is read as an angle.
+bool isAngleRequest(const DimensionTag& tag);
+
+/// The catalogue group of a requested dimension, 0 when none has it.
+int requestedGroup(const DimensionTag& tag);
+
+/// Puts the quantity `value` of unit type `unit`, in base units, into the
+/// token at `at` as an owned result. 1 when the unit has no converter or
+/// the conversion fails.
+int replaceByResult(TokenList& tokens, TokenList::iterator at, int unit, double value);
+
+/// Puts a new owned number into the token at `at`.
+void replaceByNumber(TokenList& tokens, TokenList::iterator at, double value, int flags);
+
+/// Folds degrees into minutes (12°30' is 750 minutes) in the first pass.
+class DegreeSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+/// Feet of a length, minutes of a time or of an angle, in the second pass.
+class PrimeSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+/// Inches, seconds or arc seconds; ends a compound notation, in the second
+/// pass.
+class DoublePrimeSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+/// "d": the degree sign for an angle, the day otherwise.
+class DSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+/// "g": the grad for an angle, the gram otherwise.
+class GSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,150 @@
+// Bearing letters: quadrant letters set the reference of the parse, side
+// letters turn the folded arc seconds into an angle counted from east,
+// positive towards north.
+#include "Parser/BearingSymbols.h"
+
+#include "Parser/AngleSymbols.h"
+#include "Parser/NumberSymbol.h"
+#include "Parser/OperandSymbols.h"
+
+#include <iterator>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+const int kDegree = 0x8002;
+const int kArcSecond = 0x8009;
+const int kNewton = 0x17001;
+const int kSiemens = 0x27001;
+const int kWatt = 0x1D001;
+const double kRightAngle = 324000; // arc seconds
+
+using Iterator = TokenList::iterator;
+
+// First pass of N, S and W outside an angle: the letter is a unit.
+int becomeUnit(TokenList& tokens, Iterator& position, int unit)
+{
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
+    if (!converter)
+        return 1;
+    tokens.Replace(position, new GenericOperand(*converter));
+    ++position;
+    return 0;
+}
+
+bool isSide(const TokenList& tokens, TokenList::const_iterator it)
+{
+    return it != tokens.end()
+        && (TokenAs<const EastSymbol>(it) != nullptr || TokenAs<const WestSymbol>(it) != nullptr);
+}
+
+// Second pass of N and S.
+int readQuadrant(TokenList& tokens, Iterator& position, bool north)
+{
+    if (tokens.IsLast(position)) {
+        // The letter alone is the direction.
+        if (replaceByResult(tokens, tokens.begin(), kDegree, north ? 90.0 : -90.0) != 0)
+            return 1;
+        tokens.Erase(std::next(tokens.begin()), tokens.end());
+        position = tokens.end();
+        return 0;
+    }
+    if (!isSide(tokens, std::prev(tokens.end())))
+        return 1;
+    tokens.Context().fromNorth = north;
+    tokens.Erase(position);
+    position = tokens.begin();
+    return 0;
+}
+
+// Second pass of E and W.
+int readSide(TokenList& tokens, Iterator& position, bool east)
+{
+    if (!tokens.IsLast(position))
+        return 1;
+    if (tokens.IsFirst(position)) {
+        if (replaceByResult(tokens, position, kDegree, east ? 0.0 : 180.0) != 0)
+            return 1;
+        position = tokens.end();
+        return 0;
+    }
+    const Iterator mark = std::prev(position);
+    if (tokens.IsFirst(mark) || !TokenAs<const DoublePrimeSymbol>(mark))
+        return 1;
+    const Iterator number = std::prev(mark);
+    const NumberSymbol* seconds = TokenAs<const NumberSymbol>(number);
+    if (!seconds || !tokens.IsFirst(number))
+        return 1;
+    const double s = seconds->GetValue();
+    if (!(s >= 0 && s <= kRightAngle))
+        return 1;
+    const bool fromNorth = tokens.Context().fromNorth;
+    double angle;
+    if (east)
+        angle = fromNorth ? kRightAngle - s : s - kRightAngle;
+    else
+        angle = fromNorth ? kRightAngle + s : -kRightAngle - s;
+    if (replaceByResult(tokens, tokens.begin(), kArcSecond, angle) != 0)
+        return 1;
+    tokens.Erase(std::next(tokens.begin()), tokens.end());
+    position = tokens.end();
+    return 0;
+}
+
+} // namespace
+
+int NorthSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
+                       const DimensionTag& tag) const
+{
+    if (firstPass) {
+        if (!isAngleRequest(tag))
+            return becomeUnit(tokens, position, kNewton);
+        ++position;
+        return 0;
+    }
+    return readQuadrant(tokens, position, true);
+}
+
+int SouthSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
+                       const DimensionTag& tag) const
+{
+    if (firstPass) {
+        if (!isAngleRequest(tag))
+            return becomeUnit(tokens, position, kSiemens);
+        ++position;
+        return 0;
+    }
+    return readQuadrant(tokens, position, false);
+}
+
+int EastSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
+                      const DimensionTag&) const
+{
+    if (firstPass) {
+        ++position;
+        return 0;
+    }
+    return readSide(tokens, position, true);
+}
+
+int WestSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
+                      const DimensionTag& tag) const
+{
+    if (firstPass) {
+        if (!isAngleRequest(tag))
+            return becomeUnit(tokens, position, kWatt);
+        ++position;
+        return 0;
+    }
+    return readSide(tokens, position, false);
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

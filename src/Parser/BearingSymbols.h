@@ -1,0 +1,42 @@
+// Letters of a surveyor's bearing (N 45°30' E). For an angle they read the
+// quadrant and the side; for any other dimension N, S and W stand for the
+// newton, the siemens and the watt. The reference of the side letter
+// (north or south) is state of the parse in progress, kept in the token
+// list's context, never in these shared objects.
+#pragma once
+
+#include "Symbols/IParseSymbol.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class NorthSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+class SouthSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+class EastSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+class WestSymbol : public IParseSymbol {
+public:
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag& tag) const override;
+};
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
