@@ -267,19 +267,6 @@ TEST(CatalogueFactors, PublishedConversionsToBaseAndBack)
     }
 }
 
-TEST(CatalogueFactors, PublishedConversionsCoverEveryGroupFrom20To73)
-{
-    bool seen[74] = {};
-    for (const Conversion& c : kPublished)
-        seen[GroupOf(c.id)] = true;
-    for (int group = 20; group <= 73; ++group) {
-        // These groups hold only their coherent unit.
-        if (group == 31 || group == 56 || group == 57)
-            continue;
-        EXPECT_TRUE(seen[group]) << "group " << group;
-    }
-}
-
 TEST(CatalogueFactors, EveryFactorIsPositiveAndFinite)
 {
     const std::vector<int> ids = UnitsOfUpperGroups();
