@@ -1,20 +1,158 @@
-// UnitsFormatterImp: reading typed text into a quantity.
+// UnitsFormatterImp: reading typed text into a quantity. The text is first
+// tried against the host's parsing strings, then read the ordinary way, and
+// a lone number is finally read in the group's default symbol.
 #include "Formatter/NvUnitsFormatterImp.h"
+
+#include "Parser/Evaluate.h"
+#include "Parser/NumberSymbol.h"
+#include "Parser/OperandSymbols.h"
+#include "Parser/ReadNumber.h"
+#include "Parser/SymbolTable.h"
+#include "Parser/Tokenizer.h"
+#include "Symbols/CustomSymbol.h"
+#include "Symbols/IParseSymbol.h"
+#include "Symbols/TokenList.h"
+#include "Units/NvUnitsDisplayNames.h"
+
+#include <cmath>
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
-ErrorCode UnitsFormatterImp::Parse(const wchar_t* /*text*/, double& /*value*/, int /*unit*/) const
+namespace {
+
+// Reads the numbers at text one after another ("5-3" is 5 and -3); returns
+// the position after the last one.
+const wchar_t* ReadLeadingNumbers(const UnitsFormatterImp& formatter, const wchar_t* text, TokenList& numbers)
 {
-    return eEParseFailed;
+    const wchar_t* p = text;
+    while (*p != 0) {
+        double value = 0.0;
+        int flags = 0;
+        const int read = formatter.ReadNumber(p, value, flags);
+        if (read <= 0)
+            break;
+        numbers.Append(new NumberSymbol(value, flags), true);
+        p += read;
+    }
+    return p;
 }
 
-ErrorCode UnitsFormatterImp::Parse(const wchar_t* /*text*/, double& /*baseValue*/, const DimensionTag& /*tag*/,
-                                   int /*group*/) const
+// The host's parsing strings: literal texts with numbers between them, walked
+// level by level. On success tokens holds the evaluated list.
+bool ReadCustomPattern(const UnitsFormatterImp& formatter, const TokenList& leading, const wchar_t* p,
+                       const DimensionTag& tag, TokenList& tokens)
 {
-    return eEParseFailed;
+    const CustomParseLevel& root = formatter.GetCustomParseTable().Root();
+    // Leading numbers mean the pattern began with a placeholder.
+    const CustomParseLevel* level = leading.empty() ? &root : root.Find(std::wstring());
+    if (!level)
+        return false;
+    for (const ParseToken& token : leading)
+        tokens.Append(token.symbol, false);
+
+    const wchar_t* q = p;
+    while (*q != 0) {
+        int length = 0;
+        const CustomParseLevel* next = level->FindLongest(q, length);
+        if (!next || length < 0)
+            return false;
+        q += length;
+        level = next;
+        if (*q == 0)
+            break;
+        double value = 0.0;
+        int flags = 0;
+        const int read = formatter.ReadNumber(q, value, flags);
+        if (read <= 0)
+            return false;
+        tokens.Append(new NumberSymbol(value, flags), true);
+        q += read;
+    }
+    CustomSymbol* symbol = level->Symbol();
+    if (!symbol)
+        return false;
+    tokens.Append(symbol, false);
+    return Evaluate(tokens, tag) == 0;
+}
+
+} // namespace
+
+int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags) const
+{
+    return units::ReadNumber(m_numberTokens, text, value, flags);
+}
+
+ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit) const
+{
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
+    if (!converter)
+        return eEParseFailed;
+    const DimensionTag tag = converter->GetDimTag();
+    double baseValue = 0.0;
+    if (Parse(text, baseValue, tag, unit & 0xFF000) != eEOk)
+        return eEParseFailed;
+    double result = 0.0;
+    if (converter->ConvertFromBase(baseValue, tag, &result) != 0)
+        return eEParseFailed;
+    value = result;
+    return eEOk;
+}
+
+ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const DimensionTag& tag,
+                                   int group) const
+{
+    if (!text || *text == 0)
+        return eEParseFailed;
+
+    TokenList leading;
+    const wchar_t* p = ReadLeadingNumbers(*this, text, leading);
+
+    TokenList tokens;
+    bool evaluated = ReadCustomPattern(*this, leading, p, tag, tokens);
+    if (!evaluated) {
+        tokens.Clear();
+        tokens.TakeAll(leading);
+        SymbolTable& table = SymbolTable::Instance();
+        if (TokenizeText(*this, table, p, tokens) != 0)
+            return eEParseFailed;
+        evaluated = Evaluate(tokens, tag) == 0;
+
+        if (!evaluated) {
+            // A number alone is read in the group's default symbol.
+            if (tokens.size() != 1 || !TokenAs<const NumberSymbol>(tokens.begin()))
+                return eEParseFailed;
+            int unitGroup = group & 0xFF000;
+            if (unitGroup == 0) {
+                const UnitsConfig* config = UnitsConfig::GetInstance();
+                unitGroup = config ? config->FindUnitGroup(tag) : 0;
+            }
+            const int symbolId = ResolveSymbol(unitGroup);
+            IParseSymbol* symbol =
+                m_displayNames ? SymbolCast<IParseSymbol>(table.GetSymbol(symbolId, *m_displayNames)) : nullptr;
+            if (!symbol)
+                return eEFailed;
+            tokens.Append(symbol, false);
+            if (Evaluate(tokens, tag) != 0)
+                return eEParseFailed;
+        }
+    }
+
+    const ResultSymbol* result = tokens.empty() ? nullptr : TokenAs<const ResultSymbol>(tokens.begin());
+    const GenericConverter* converter = result ? result->GetConverter() : nullptr;
+    if (!converter)
+        return eEParseFailed;
+    double value = 0.0;
+    if (converter->ConvertToBase(1.0, &value, tag) != 0)
+        return eEParseFailed;
+    // An overflowing number ("1e999") is no quantity a caller can use.
+    if (!std::isfinite(value))
+        return eEParseFailed;
+    baseValue = value;
+    return eEOk;
 }
 
 } // namespace units

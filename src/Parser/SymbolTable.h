@@ -73,7 +73,7 @@ private:
 
     void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
     void BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names);
-    void EnterTexts(ISymbol* symbol, int id, bool ownText, const UnitsDisplayNames& names);
+    void EnterTexts(ISymbol* symbol, int id, bool ownText, bool alternates, const UnitsDisplayNames& names);
     ISymbol* FindBuilt(const LocaleSymbols& symbols, int id) const;
     const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 

@@ -1,0 +1,223 @@
+// Eight-state number scanner. The digits are collected as ASCII and turned
+// into a double by one correctly rounded conversion, so long inputs neither
+// lose precision digit by digit nor overflow the fraction divisor.
+#include "Parser/ReadNumber.h"
+
+#include "Formatter/NumberTokenTable.h"
+#include "Parser/NumberSymbol.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+enum State {
+    eStart = 1,
+    eAfterSign,
+    eInteger,
+    eAfterPoint,
+    eFraction,
+    eAfterMark,
+    eExponentSign,
+    eExponent
+};
+
+// Exponent digits beyond this many make no difference to a double but
+// would overflow an int.
+constexpr int kMaxExponentDigits = 6;
+
+double ToDouble(const std::string& mantissa, int exponentSign, const std::string& exponent)
+{
+    std::string text = mantissa;
+    if (!exponent.empty()) {
+        text += 'e';
+        if (exponentSign < 0)
+            text += '-';
+        text += exponent;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves value alone here; the decimal order of magnitude
+        // tells whether the number overflowed or underflowed.
+        const std::size_t point = mantissa.find('.');
+        const std::string whole = mantissa.substr(0, point);
+        long order = 0;
+        const std::size_t firstNonZero = whole.find_first_not_of('0');
+        if (firstNonZero != std::string::npos) {
+            order = static_cast<long>(whole.size() - firstNonZero);
+        } else if (point != std::string::npos) {
+            const std::size_t lead = mantissa.find_first_not_of('0', point + 1);
+            order = lead == std::string::npos ? 0 : -static_cast<long>(lead - point - 1);
+        }
+        if (!exponent.empty())
+            order += exponentSign * std::stol(exponent);
+        value = order <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+} // namespace
+
+int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+{
+    if (!text)
+        return -1;
+    if (*text == 0)
+        return 0;
+
+    int state = eStart;
+    int position = 0;
+    int consumed = 0;
+    int pendingFlags = 0;
+    int consumedFlags = 0;
+    int sign = 1;
+    int exponentSign = 1;
+    std::string mantissa;    // digits and '.' as read
+    std::string exponent;
+    std::size_t mantissaConsumed = 0;
+    std::size_t exponentConsumed = 0;
+
+    auto consume = [&](int upTo) {
+        consumed = upTo;
+        consumedFlags = pendingFlags;
+        mantissaConsumed = mantissa.size();
+        exponentConsumed = exponent.size();
+    };
+
+    bool scanning = true;
+    while (scanning && text[position] != 0) {
+        int length = 0;
+        const int kind = table.FindLongest(text + position, length);
+        if (kind < 0 || length < 0)
+            break;
+        const int next = position + length;
+        const bool digit = kind >= 0 && kind <= 9;
+        // A token of length 0 (the empty positive sign) can only start a
+        // number; everywhere else it ends the scan.
+        if (length == 0 && !(kind == eNTPositiveSign && state == eStart))
+            break;
+
+        switch (state) {
+        case eStart:
+        case eAfterSign:
+            if (digit) {
+                mantissa += static_cast<char>('0' + kind);
+                pendingFlags |= eNSIntegerDigits;
+                position = next;
+                consume(position);
+                state = eInteger;
+            } else if (kind == eNTDecimalSeparator) {
+                mantissa += '.';
+                pendingFlags |= eNSDecimalSeparator;
+                position = next;
+                state = eAfterPoint;
+            } else if (state == eStart && kind == eNTPositiveSign) {
+                pendingFlags |= eNSPositiveSign;
+                position = next;
+                state = eAfterSign;
+            } else if (state == eStart && kind == eNTNegativeSign) {
+                pendingFlags |= eNSNegativeSign;
+                sign = -1;
+                position = next;
+                state = eAfterSign;
+            } else {
+                scanning = false;
+            }
+            break;
+        case eInteger:
+            if (digit) {
+                mantissa += static_cast<char>('0' + kind);
+                position = next;
+                consume(position);
+            } else if (kind == eNTGroupSeparator) {
+                pendingFlags |= eNSGroupSeparator;
+                position = next;
+                consume(position);
+            } else if (kind == eNTDecimalSeparator) {
+                mantissa += '.';
+                pendingFlags |= eNSDecimalSeparator;
+                position = next;
+                consume(position);
+                state = eAfterPoint;
+            } else if (kind == eNTExponent) {
+                position = next;
+                state = eAfterMark;
+            } else {
+                scanning = false;
+            }
+            break;
+        case eAfterPoint:
+        case eFraction:
+            if (digit) {
+                mantissa += static_cast<char>('0' + kind);
+                if (state == eAfterPoint)
+                    pendingFlags |= eNSFractionDigits;
+                position = next;
+                consume(position);
+                state = eFraction;
+            } else if (kind == eNTExponent && (state == eFraction || consumed > 0)) {
+                position = next;
+                state = eAfterMark;
+            } else {
+                scanning = false;
+            }
+            break;
+        case eAfterMark:
+        case eExponentSign:
+        case eExponent:
+            if (digit) {
+                if (exponent.size() < kMaxExponentDigits || exponent.empty())
+                    exponent += static_cast<char>('0' + kind);
+                else
+                    exponent.back() = '9';  // saturate: already far beyond any double
+                // Leading zeros carry no weight; dropping them keeps the cap honest.
+                if (exponent.size() > 1 && exponent[0] == '0')
+                    exponent.erase(0, 1);
+                pendingFlags |= eNSExponentDigits;
+                position = next;
+                consume(position);
+                state = eExponent;
+            } else if (state == eAfterMark && kind == eNTPositiveSign) {
+                pendingFlags |= eNSExponentPositive;
+                position = next;
+                state = eExponentSign;
+            } else if (state == eAfterMark && kind == eNTNegativeSign) {
+                pendingFlags |= eNSExponentNegative;
+                exponentSign = -1;
+                position = next;
+                state = eExponentSign;
+            } else {
+                scanning = false;
+            }
+            break;
+        }
+    }
+
+    if (consumed == 0)
+        return 0;
+    mantissa.resize(mantissaConsumed);
+    exponent.resize(exponentConsumed);
+    if (mantissa.empty() || mantissa == ".")
+        mantissa = "0";
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    if (mantissa.front() == '.')
+        mantissa.insert(mantissa.begin(), '0');
+    const double magnitude = ToDouble(mantissa, exponentSign, exponent);
+    value = sign < 0 ? -magnitude : magnitude;
+    flags = consumedFlags;
+    return consumed;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

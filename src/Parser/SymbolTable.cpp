@@ -1,0 +1,349 @@
+// The process-wide symbol table. The built-in parse texts go in first and no
+// entry is ever replaced, so a text keeps the first symbol that claimed it:
+// built-ins before unit symbols, earlier locales before later ones.
+#include "Parser/SymbolTable.h"
+
+#include "NvCoreUnits.h"
+#include "Parser/AngleSymbols.h"
+#include "Parser/BearingSymbols.h"
+#include "Parser/OperatorSymbols.h"
+#include "Parser/SeparatorSymbols.h"
+#include "Symbols/DegreePrimeDoublePrimeSymbol2.h"
+#include "Symbols/GenericSymbol2.h"
+#include "Symbols/IFormatSymbol.h"
+#include "Symbols/IParseSymbol.h"
+#include "Symbols/LinearSymbol2.h"
+#include "Symbols/PrimeDoublePrimeSymbol2.h"
+#include "Units/NvUnitsDisplayNames.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+constexpr int kAttached = 1;
+
+constexpr int kDimensionlessGroup = 0x1000;
+constexpr int kDimensionlessUnit = 0x1001;
+constexpr int kDimensionlessBare = 0x101001;   // writes a bare number
+constexpr int kDimensionlessText = 0x201001;
+constexpr int kLengthGroup = 0x2000;
+constexpr int kAngleGroup = 0x8000;
+constexpr int kTemperatureGroup = 0x2A000;
+constexpr int kTemperatureRateGroup = 0x2B000;
+constexpr int kTimeGroup = 0x2C000;
+
+int GroupIndex(int id) { return ((id >> 12) & 0xFF) - 1; }
+int TypeIndex(int id) { return (id & 0xFFF) - 1; }
+int VariantIndex(int id) { return ((id >> 20) & 0xFF) - 1; }
+
+bool OneOf(int id, std::initializer_list<int> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<int> ReadList(int count, const std::function<int(int*)>& fill)
+{
+    std::vector<int> ids;
+    if (count <= 0)
+        return ids;
+    ids.assign(static_cast<std::size_t>(count), 0);
+    fill(ids.data());
+    return ids;
+}
+
+struct MadeSymbol
+{
+    ISymbol* symbol = nullptr;
+    bool ownText = true;
+};
+
+// The class that serves a catalogue symbol, by group and identifier.
+MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
+{
+    const int unit = id & 0xFFFFF;
+    const QString text = names.GetUnitSymbolText(id);
+    auto generic = [&](bool attached) {
+        return MadeSymbol{static_cast<IParseSymbol*>(new GenericSymbol2(text, unit, attached ? kAttached : 0)), true};
+    };
+
+    switch (id & 0xFF000) {
+    case kLengthGroup:
+        switch (id) {
+        case 0x502016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, false)), false};
+        case 0x602016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, true)), false};
+        case 0x702016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, true, false)), false};
+        case 0x802016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, true, true)), false};
+        case 0x902016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, false, true, false)), false};
+        case 0xA02016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, false, true, true)), false};
+        default: break;
+        }
+        // Feet with a prime (international and survey foot) and the inch
+        // with a double prime are written against the number.
+        return generic(id == 0x402016 || (VariantIndex(id) == 2 && unit >= 0x2017 && unit <= 0x201C));
+    case kAngleGroup:
+        switch (id) {
+        case 0x408002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, false, true)), false};
+        case 0x508002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, true, true)), false};
+        case 0x608002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, false, false)), false};
+        default: break;
+        }
+        return generic(OneOf(id, {0x208002, 0x308004, 0x308009, 0x408001, 0x508008}));
+    case kTemperatureGroup:
+        if (unit == 0x2A002 || unit == 0x2A003) {
+            const int variant = VariantIndex(id) + 1;
+            if (variant >= 1 && variant <= 4) {
+                const int interval = unit == 0x2A002 ? 0x2A001 : 0x2A004;
+                const bool attached = variant == 2 || variant == 4;
+                return {static_cast<IParseSymbol*>(new LinearSymbol2(text, unit, interval, attached ? kAttached : 0)), true};
+            }
+        }
+        return generic(OneOf(id, {0x22A004, 0x32A004}));
+    case kTemperatureRateGroup:
+        return generic(OneOf(id, {0x22B001, 0x22B002}));
+    case kTimeGroup:
+        if (id == 0x52C001)
+            return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, false)), false};
+        return generic(OneOf(id, {0x32C016, 0x42C001}));
+    default:
+        return generic(false);
+    }
+}
+
+} // namespace
+
+SymbolTable& SymbolTable::Instance()
+{
+    static SymbolTable table;
+    return table;
+}
+
+namespace {
+// The built-in texts must be in place before any exported function runs.
+[[maybe_unused]] const bool s_builtAtLoad = (SymbolTable::Instance(), true);
+} // namespace
+
+SymbolTable::SymbolTable()
+{
+    AddBuiltIn(new DivisionSymbol, {u'/'});
+    AddBuiltIn(new SpaceSymbol, {u' '});
+    AddBuiltIn(new MultiplicationSymbol, {u'\u00B7'});
+    AddBuiltIn(new SquareSymbol, {u'\u00B2'});
+    AddBuiltIn(new CubicSymbol, {u'\u00B3'});
+    AddBuiltIn(new LeftParenthesisSymbol, {u'(', u'\uFF08'});
+    AddBuiltIn(new RightParenthesisSymbol, {u')', u'\uFF09'});
+    AddBuiltIn(new PrimeSymbol, {u'\u2032', u'\'', u'\u02B9', u'\u2019', u'\u02BC', u'\u2018'});
+    AddBuiltIn(new DoublePrimeSymbol, {u'\u2033', u'"', u'\u02BA', u'\u201D', u'\u201C'});
+    AddBuiltIn(new DashSymbol, {u'\u2010', u'\u2012', u'\u2013', u'\u2014', u'\u2015', u'-', u'\u2043'});
+    AddBuiltIn(new CaretSymbol, {u'^'});
+    AddBuiltIn(new DegreeSymbol, {u'\u00B0'});
+    AddBuiltIn(new NorthSymbol, {u'N'});
+    AddBuiltIn(new EastSymbol, {u'E'});
+    AddBuiltIn(new SouthSymbol, {u'S'});
+    AddBuiltIn(new WestSymbol, {u'W'});
+    AddBuiltIn(new DSymbol, {u'd'});
+    AddBuiltIn(new GSymbol, {u'g'});
+}
+
+SymbolTable::~SymbolTable()
+{
+    for (auto& locale : m_locales) {
+        for (auto& group : locale.second) {
+            for (auto& type : group) {
+                for (auto& holder : type) {
+                    if (holder) {
+                        delete holder->symbol;
+                        holder.reset();
+                    }
+                }
+            }
+        }
+    }
+    for (IParseSymbol* symbol : m_builtIns)
+        delete symbol;
+    m_locales.clear();
+    m_parseTexts.Clear();
+    m_builtIns.clear();
+}
+
+void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts)
+{
+    m_builtIns.push_back(symbol);
+    for (char16_t c : texts) {
+        const char16_t key[2] = {c, 0};
+        m_parseTexts.Insert(key, symbol, false, false);
+    }
+}
+
+void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayNames& names)
+{
+    if (m_locales.count(localeName))
+        return;
+    // Entered before building: the locale counts as built whatever follows.
+    LocaleSymbols& symbols = m_locales[localeName];
+    BuildLocale(symbols, names);
+}
+
+void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names)
+{
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    if (!config)
+        return;
+
+    const std::vector<int> groups =
+        ReadList(config->GetUnitGroups(nullptr), [&](int* out) { return config->GetUnitGroups(out); });
+    symbols.resize(groups.size());
+
+    for (int group : groups) {
+        const int g = GroupIndex(group);
+        if (g < 0 || g >= static_cast<int>(symbols.size()))
+            continue;
+        const std::vector<int> types =
+            ReadList(config->GetUnitTypes(group, nullptr), [&](int* out) { return config->GetUnitTypes(group, out); });
+        auto& typeSlots = symbols[static_cast<std::size_t>(g)];
+        typeSlots.resize(types.size());
+
+        if ((group & 0xFF000) == kDimensionlessGroup) {
+            // Two fixed variants, not read from the catalogue: a bare number,
+            // and the number with the dimensionless unit's text.
+            const int t = TypeIndex(kDimensionlessUnit);
+            if (t >= static_cast<int>(typeSlots.size()))
+                continue;
+            auto& variants = typeSlots[static_cast<std::size_t>(t)];
+            variants.resize(2);
+            const QString display = names.GetUnitSymbolText(kDimensionlessBare);
+            ISymbol* bare = static_cast<IParseSymbol*>(
+                new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display));
+            variants[0].reset(new SymbolHolder{bare});
+            ISymbol* withText = static_cast<IParseSymbol*>(
+                new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0));
+            variants[1].reset(new SymbolHolder{withText});
+            EnterTexts(withText, kDimensionlessText, true, false, names);
+            continue;
+        }
+
+        for (int type : types) {
+            const int t = TypeIndex(type);
+            if ((type & 0xFF000) != (group & 0xFF000) || t < 0 || t >= static_cast<int>(typeSlots.size()))
+                continue;
+            const std::vector<int> ids =
+                ReadList(config->GetUnitSymbols(type, nullptr), [&](int* out) { return config->GetUnitSymbols(type, out); });
+            auto& variants = typeSlots[static_cast<std::size_t>(t)];
+            variants.resize(ids.size());
+            for (int id : ids) {
+                const int v = VariantIndex(id);
+                if ((id & 0xFFFFF) != (type & 0xFFFFF) || v < 0 || v >= static_cast<int>(variants.size())
+                    || variants[static_cast<std::size_t>(v)])
+                    continue;
+                const MadeSymbol made = MakeSymbol(id, names);
+                variants[static_cast<std::size_t>(v)].reset(new SymbolHolder{made.symbol});
+                EnterTexts(made.symbol, id, made.ownText, true, names);
+            }
+        }
+    }
+}
+
+void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alternates, const UnitsDisplayNames& names)
+{
+    IParseSymbol* parse = SymbolCast<IParseSymbol>(symbol);
+    if (!parse)
+        return;
+    // An empty text would become the key that matches everywhere, turning
+    // every unknown character into this unit; it is never entered.
+    if (ownText) {
+        const IFormatSymbol* format = SymbolCast<IFormatSymbol>(symbol);
+        const wchar_t* text = format ? format->GetText() : nullptr;
+        if (text && *text)
+            m_parseTexts.Insert(text, parse, false, false);
+    }
+    if (!alternates)
+        return;
+    const QStringList& spellings = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), id);
+    for (const QString& spelling : spellings) {
+        if (!spelling.isEmpty())
+            m_parseTexts.Insert(spelling, parse, false, false);
+    }
+}
+
+ISymbol* SymbolTable::FindBuilt(const LocaleSymbols& symbols, int id) const
+{
+    const int g = GroupIndex(id);
+    const int t = TypeIndex(id);
+    const int v = VariantIndex(id);
+    if (g < 0 || g >= static_cast<int>(symbols.size()))
+        return nullptr;
+    const auto& types = symbols[static_cast<std::size_t>(g)];
+    if (t < 0 || t >= static_cast<int>(types.size()))
+        return nullptr;
+    const auto& variants = types[static_cast<std::size_t>(t)];
+    if (v < 0 || v >= static_cast<int>(variants.size()))
+        return nullptr;
+    const auto& holder = variants[static_cast<std::size_t>(v)];
+    return holder ? holder->symbol : nullptr;
+}
+
+ISymbol* SymbolTable::GetSymbol(int id, const UnitsDisplayNames& names)
+{
+    EnsureLocale(names.GetLocale(), names);
+    auto it = m_locales.find(names.GetLocale());
+    if (it == m_locales.end())
+        return nullptr;
+    return FindBuilt(it->second, id);
+}
+
+IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
+{
+    return m_parseTexts.FindLongest(text, &length);
+}
+
+IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
+{
+    return m_parseTexts.FindLongest(text, maxLength, &length);
+}
+
+const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)
+{
+    // A group has no text; a unit stands for its first symbol.
+    if ((id & 0xFF000) != 0 && (id & 0xFF00FFF) == 0)
+        return nullptr;
+    if ((id & 0xFFF) != 0 && (id & 0xFF00000) == 0)
+        id |= 0x100000;
+    const IFormatSymbol* format = SymbolCast<IFormatSymbol>(GetSymbol(id, names));
+    return format ? format->GetText() : nullptr;
+}
+
+int SymbolTable::GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const UnitsDisplayNames& names)
+{
+    if (!buffer)
+        return 1;
+    const wchar_t* text = SymbolText(id, names);
+    if (!text)
+        return 1;
+    const std::size_t length = std::char_traits<wchar_t>::length(text);
+    if (capacity <= length)
+        return 1;
+    std::copy(text, text + length + 1, buffer);
+    return 0;
+}
+
+int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names)
+{
+    const wchar_t* text = SymbolText(id, names);
+    if (!text)
+        return 1;
+    const std::size_t size = std::char_traits<wchar_t>::length(text);
+    length = size == 0 ? 0u : static_cast<unsigned int>(size + 1);
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

@@ -1,0 +1,97 @@
+// Tokenizer of the ordinary reading. The longest match alone would read a
+// registered compound text such as "m/s" followed by "^2" as (m/s)^2; no one
+// means that, so a power right after such a text makes the match back off.
+#include "Parser/Tokenizer.h"
+
+#include "Formatter/NvUnitsFormatterImp.h"
+#include "Parser/NumberSymbol.h"
+#include "Parser/OperatorSymbols.h"
+#include "Parser/SymbolTable.h"
+#include "Symbols/TokenList.h"
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+// The built-in symbol of exactly one character at text, or null.
+const IParseSymbol* SingleCharacterSymbol(const SymbolTable& table, const wchar_t* text)
+{
+    int length = 0;
+    const IParseSymbol* symbol = table.FindParseSymbol(text, 1, length);
+    return symbol && length == 1 ? symbol : nullptr;
+}
+
+bool IsPower(const IParseSymbol* symbol)
+{
+    return SymbolCast<const CaretSymbol>(symbol) || SymbolCast<const SquareSymbol>(symbol)
+        || SymbolCast<const CubicSymbol>(symbol);
+}
+
+bool IsJoiningOperator(const IParseSymbol* symbol)
+{
+    return SymbolCast<const DivisionSymbol>(symbol) || SymbolCast<const MultiplicationSymbol>(symbol);
+}
+
+} // namespace
+
+IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, int& length)
+{
+    int found = 0;
+    IParseSymbol* symbol = table.FindParseSymbol(text, found);
+    if (!symbol || found < 2 || text[found] == 0 || !IsPower(SingleCharacterSymbol(table, text + found))) {
+        if (symbol)
+            length = found;
+        return symbol;
+    }
+    // The operator itself is a registered text of its own; everything
+    // after the last one is the unit the power belongs to.
+    int lastOperator = -1;
+    for (int i = 1; i < found; ++i) {
+        if (IsJoiningOperator(SingleCharacterSymbol(table, text + i)))
+            lastOperator = i;
+    }
+    if (lastOperator > 0) {
+        int shorter = 0;
+        if (IParseSymbol* head = table.FindParseSymbol(text, lastOperator, shorter)) {
+            if (shorter > 0) {
+                length = shorter;
+                return head;
+            }
+        }
+    }
+    length = found;
+    return symbol;
+}
+
+int TokenizeText(const UnitsFormatterImp& formatter, const SymbolTable& table, const wchar_t* text,
+                 TokenList& tokens)
+{
+    if (!text)
+        return 1;
+    const wchar_t* p = text;
+    while (*p != 0) {
+        double value = 0.0;
+        int flags = 0;
+        const int read = formatter.ReadNumber(p, value, flags);
+        if (read > 0) {
+            tokens.Append(new NumberSymbol(value, flags), true);
+            p += read;
+            continue;
+        }
+        int length = 0;
+        IParseSymbol* symbol = MatchParseSymbol(table, p, length);
+        if (!symbol)
+            return 1;
+        tokens.Append(symbol, false);
+        p += length > 0 ? length : 1;
+    }
+    return 0;
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel

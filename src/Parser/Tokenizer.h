@@ -1,0 +1,33 @@
+// Cutting typed text into tokens: numbers read with a formatter's number
+// settings, and parse symbols found by longest match in the symbol table.
+#pragma once
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+class IParseSymbol;
+class SymbolTable;
+class TokenList;
+class UnitsFormatterImp;
+
+/// The parse symbol registered for the longest text that text starts with,
+/// with one exception: when that text joins units with an operator
+/// ("m/s", "kg·m/s") and a power ("^", "²", "³") follows it directly, the
+/// text is cut before its last operator, so that the power binds to the
+/// last unit alone as if the text had been typed unit by unit: "m/s^2" is
+/// m/(s^2). length receives the matched length; null when nothing matches.
+IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, int& length);
+
+/// Appends the tokens of text, up to its end, to tokens: owned numbers and
+/// not owned table symbols. A match of length 0 steps over one character.
+/// 0 when the whole text was read; 1 at a position where neither a number
+/// nor a registered text starts.
+int TokenizeText(const UnitsFormatterImp& formatter, const SymbolTable& table, const wchar_t* text,
+                 TokenList& tokens);
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
