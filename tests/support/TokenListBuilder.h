@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tokens {
 
@@ -61,7 +62,8 @@ inline Tok Owned(IParseSymbol* s)
     return t;
 }
 
-inline TokenList Build(std::initializer_list<Tok> entries)
+template <class Entries>
+inline TokenList BuildFrom(const Entries& entries)
 {
     TokenList list;
     for (const Tok& t : entries) {
@@ -71,6 +73,16 @@ inline TokenList Build(std::initializer_list<Tok> entries)
             list.Append(t.symbol, t.kind == Tok::Owned);
     }
     return list;
+}
+
+inline TokenList Build(std::initializer_list<Tok> entries)
+{
+    return BuildFrom(entries);
+}
+
+inline TokenList Build(const std::vector<Tok>& entries)
+{
+    return BuildFrom(entries);
 }
 
 /// What an evaluation left: success, and the result's factor (the value in
@@ -95,7 +107,7 @@ inline Outcome EvaluateTokens(TokenList& list, const DimensionTag& requested)
     return out;
 }
 
-inline Outcome EvaluateTokens(std::initializer_list<Tok> entries, const DimensionTag& requested)
+inline Outcome EvaluateTokens(const std::vector<Tok>& entries, const DimensionTag& requested)
 {
     TokenList list = Build(entries);
     return EvaluateTokens(list, requested);

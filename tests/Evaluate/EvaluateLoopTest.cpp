@@ -1,0 +1,118 @@
+// The evaluation loop itself: its passes, its success rule and the
+// per-parse context it starts each evaluation with.
+#include "Units.h"
+
+#include "TokenListBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace norvel::platform::core::units;
+using namespace units_for_tests;
+
+namespace {
+
+// Records in which passes it was called and what the context held; can
+// set the bearing reference as a north letter would.
+class ProbeSymbol : public IParseSymbol {
+public:
+    mutable std::string passes;
+    mutable std::vector<bool> seenFromNorth;
+    bool setsFromNorth = false;
+
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag&) const override
+    {
+        passes += firstPass ? '1' : '2';
+        seenFromNorth.push_back(tokens.Context().fromNorth);
+        if (setsFromNorth)
+            tokens.Context().fromNorth = true;
+        ++position;
+        return 0;
+    }
+};
+
+class FailingSymbol : public IParseSymbol {
+public:
+    bool failFirst;
+    explicit FailingSymbol(bool first) : failFirst(first) {}
+    int Parse(TokenList&, TokenList::iterator& position, bool firstPass,
+              const DimensionTag&) const override
+    {
+        ++position;
+        return firstPass == failFirst ? 1 : 0;
+    }
+};
+
+TEST(EvaluateLoop, EmptyAndNullTokensFail)
+{
+    TokenList empty;
+    EXPECT_EQ(1, Evaluate(empty, kLength));
+
+    TokenList withNull;
+    withNull.Append(nullptr, false);
+    EXPECT_EQ(1, Evaluate(withNull, kLength));
+}
+
+TEST(EvaluateLoop, EveryTokenSeesBothPassesInOrder)
+{
+    ProbeSymbol a, b;
+    TokenList list = tokens::Build({&a, &b});
+    EXPECT_EQ(1, Evaluate(list, kLength)) << "no result at the end";
+    EXPECT_EQ("12", a.passes);
+    EXPECT_EQ("12", b.passes);
+}
+
+TEST(EvaluateLoop, AFailureInEitherPassFailsTheEvaluation)
+{
+    Symbols& u = Shared();
+    for (bool first : {true, false}) {
+        FailingSymbol failing(first);
+        // 5 m evaluates on its own; the failing token comes first.
+        TokenList list = tokens::Build({&failing, 5, &u.m});
+        EXPECT_EQ(1, Evaluate(list, kLength)) << (first ? "first" : "second") << " pass";
+    }
+}
+
+TEST(EvaluateLoop, SuccessNeedsAResultFirst)
+{
+    Symbols& u = Shared();
+    TokenList good = tokens::Build({5, &u.m});
+    EXPECT_EQ(0, Evaluate(good, kLength));
+    ASSERT_EQ(1u, good.size());
+    EXPECT_NE(nullptr, TokenAs<const ResultSymbol>(good.begin()));
+    EXPECT_TRUE(good.begin()->owned);
+
+    // An operand is not a result.
+    TokenList operand = tokens::Build(
+        {tokens::Owned(new GenericOperand(GenericConverter(1.0, kLength)))});
+    EXPECT_EQ(1, Evaluate(operand, kLength));
+}
+
+TEST(EvaluateLoop, BearingReferenceIsStateOfOneEvaluation)
+{
+    ProbeSymbol setter;
+    setter.setsFromNorth = true;
+    ProbeSymbol reader;
+
+    TokenList first = tokens::Build({&setter, &reader});
+    Evaluate(first, DimensionTag());
+    // Within one evaluation the reference carries from token to token.
+    ASSERT_EQ(2u, reader.seenFromNorth.size());
+    EXPECT_TRUE(reader.seenFromNorth[0]);
+
+    // A later evaluation, on the same list or another, starts from south.
+    reader.seenFromNorth.clear();
+    TokenList second = tokens::Build({&reader});
+    Evaluate(second, DimensionTag());
+    Evaluate(first, DimensionTag());
+    ASSERT_EQ(2u + 1u + 1u, reader.seenFromNorth.size());
+    EXPECT_FALSE(reader.seenFromNorth[0]);
+    EXPECT_FALSE(reader.seenFromNorth[1]);
+    // The shared symbols were not changed by any of it.
+    EXPECT_FALSE(second.Context().fromNorth);
+}
+
+} // namespace
