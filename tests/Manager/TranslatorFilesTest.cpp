@@ -68,6 +68,9 @@ TEST_F(TranslatorFilesTest, SearchOrderWithoutATranslatorFilesPath)
         {"NotLoaded", "Shared", "de-DE", QString()},
         // a link is replaced by its target
         {"Linked", "", "de-DE", AppDir() + "/targets/Real.qm"},
+        // a linked folder on the way is not: only the file itself is followed
+        {"NvUICore", "", "de-CH", AppDir() + "/de-CH/NvUICore.qm"},
+        {"Linked", "", "de-CH", AppDir() + "/targets/Real.qm"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Resolve(c.module, c.file, c.locale), c.expected) << c.module << " " << c.file << " " << c.locale;

@@ -308,6 +308,41 @@ TEST_F(ManagerTest, ChangedFileInTheSameFolderIsReloadedOnlyWhenThePathDiffers)
     // the loaded one, so no reload takes place even though the file changed.
     ASSERT_TRUE(QFile::remove(folder.path() + QStringLiteral("/NvUICore.qm")));
     ASSERT_TRUE(nvtest::PlaceQm(folder.path(), QStringLiteral("NvUICore.qm"), "core_de"));
+    ASSERT_TRUE(Manager()->SetTranslatorFilesPath(folder.path().toStdWString().c_str()));
+    EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hello (path)"));
     ASSERT_TRUE(Manager()->SetTranslatorFilesPath((folder.path() + QStringLiteral("/.")).toStdWString().c_str()));
     EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hello (path)"));
+}
+
+TEST_F(ManagerTest, TranslatorFilesPathMayBeALinkToAFolder)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    ASSERT_TRUE(nvtest::PlaceQm(parent.path() + QStringLiteral("/real"), QStringLiteral("NvUICore.qm"), "core_path"));
+    ASSERT_TRUE(QFile::link(parent.path() + QStringLiteral("/real"), parent.path() + QStringLiteral("/linked")));
+    ASSERT_TRUE(Manager()->SetTranslatorFilesPath((parent.path() + QStringLiteral("/linked")).toStdWString().c_str()));
+    EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hello (path)"));
+    EXPECT_EQ(CoreTranslator()->GetLoadedFile(), parent.path() + QStringLiteral("/linked/NvUICore.qm"));
+}
+
+TEST_F(ManagerTest, TranslatorFileThatIsALinkLoadsItsTarget)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(nvtest::PlaceQm(folder.path(), QStringLiteral("store/german.qm"), "core_de"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("store/german.qm"), folder.path() + QStringLiteral("/NvUICore.qm")));
+    ASSERT_TRUE(Manager()->SetTranslatorFilesPath(folder.path().toStdWString().c_str()));
+    EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hallo"));
+    EXPECT_EQ(CoreTranslator()->GetLoadedFile(), folder.path() + QStringLiteral("/store/german.qm"));
+}
+
+TEST_F(ManagerTest, DanglingTranslatorLinkKeepsTheLoadedFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QFile::link(folder.path() + QStringLiteral("/gone.qm"), folder.path() + QStringLiteral("/NvUICore.qm")));
+    Manager();
+    ASSERT_EQ(AppTranslate("Hello"), QStringLiteral("Hello (en)"));
+    ASSERT_TRUE(Manager()->SetTranslatorFilesPath(folder.path().toStdWString().c_str()));
+    EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hello (en)"));
 }

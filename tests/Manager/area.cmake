@@ -47,6 +47,11 @@ add_custom_command(OUTPUT ${nv_app_dir}/de-DE/Linked.qm
   COMMAND ${CMAKE_COMMAND} -E create_symlink ../targets/Real.qm ${nv_app_dir}/de-DE/Linked.qm
   DEPENDS ${nv_app_dir}/targets/Real.qm VERBATIM)
 list(APPEND nv_fixture_outputs ${nv_app_dir}/de-DE/Linked.qm)
+# A locale folder that is itself a link to another locale's folder.
+add_custom_command(OUTPUT ${nv_app_dir}/de-CH
+  COMMAND ${CMAKE_COMMAND} -E create_symlink de-DE ${nv_app_dir}/de-CH
+  DEPENDS ${nv_app_dir}/de-DE/NvUICore.qm VERBATIM)
+list(APPEND nv_fixture_outputs ${nv_app_dir}/de-CH)
 
 add_custom_target(${target}_fixtures DEPENDS ${nv_fixture_outputs})
 add_dependencies(${target} ${target}_fixtures NvTestModule)
