@@ -1,21 +1,73 @@
 // UnitsFormatterImp: formatting a value given in a unit with a unit symbol.
+// The value goes to the base unit of its dimension first; the symbol that
+// writes it converts it into its own unit.
 #include "Formatter/NvUnitsFormatterImp.h"
+
+#include "Symbols/CustomSymbol.h"
+#include "Symbols/IFormatSymbol.h"
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
-ErrorCode UnitsFormatterImp::Format(double /*value*/, int /*unit*/, wchar_t* /*buffer*/, unsigned int /*capacity*/,
-                                    int /*symbol*/, double* /*displayed*/)
+namespace {
+
+const UnitConverter* FindConverter(int id)
 {
-    return eEFailed;
+    UnitsConfig* config = UnitsConfig::GetInstance();
+    return config ? config->FindConverter(id) : nullptr;
 }
 
-ErrorCode UnitsFormatterImp::Format(double /*baseValue*/, const DimensionTag& /*tag*/, wchar_t* /*buffer*/,
-                                    unsigned int /*capacity*/, int /*id*/, double* /*displayed*/)
+} // namespace
+
+ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,
+                                    double* displayed)
 {
-    return eEFailed;
+    const UnitConverter* converter = FindConverter(unit);
+    if (!converter)
+        return eEFailed;
+    const DimensionTag tag = converter->GetDimTag();
+    double baseValue = 0.0;
+    if (converter->ConvertToBase(value, &baseValue, tag) != 0)
+        return eEFailed;
+    return Format(baseValue, tag, buffer, capacity, symbol != 0 ? symbol : unit, displayed);
+}
+
+ErrorCode UnitsFormatterImp::Format(double baseValue, const DimensionTag& tag, wchar_t* buffer,
+                                    unsigned int capacity, int id, double* displayed)
+{
+    if (id == 0) {
+        UnitsConfig* config = UnitsConfig::GetInstance();
+        id = config ? config->FindUnitGroup(tag) : 0;
+    }
+    const int symbol = ResolveSymbol(id);
+
+    const IFormatSymbol* writer = nullptr;
+    if (const SymbolStringEntry* entry = FindSymbolString(symbol, eFormattingString)) {
+        if (entry->symbols.empty() || !entry->symbols.front())
+            return eEFailed;
+        writer = entry->symbols.front();
+    } else {
+        writer = SymbolCast<IFormatSymbol>(FindTableSymbol(symbol));
+    }
+    if (!writer)
+        return eEFailed;
+
+    const int r = writer->Format(baseValue, tag, buffer, capacity, *this);
+    if (r < 0) {
+        // A conversion code that ErrorCode cannot hold still reports a failure.
+        return (r >= -eENotSet) ? static_cast<ErrorCode>(-r) : eEFailed;
+    }
+    if (r == 0)
+        return eEFailed;
+
+    if (displayed) {
+        // The symbol identifier itself finds the converter of its unit.
+        if (const UnitConverter* converter = FindConverter(symbol))
+            converter->ConvertFromBase(baseValue, tag, displayed);
+    }
+    return eEOk;
 }
 
 } // namespace units

@@ -20,6 +20,7 @@ namespace core {
 namespace units {
 
 class CustomSymbol;
+class ISymbol;
 class UnitsDisplayNames;
 
 /// A host's symbol string for one symbol identifier and the custom symbols
@@ -98,6 +99,9 @@ public:
     /// The symbol identifier that writes or reads a group, unit or symbol
     /// identifier through the defaults; unchecked.
     int ResolveSymbol(int id) const;
+    /// The symbol table's object for a symbol identifier in this formatter's
+    /// locale, or null.
+    ISymbol* FindTableSymbol(int symbol) const;
 
     // --- value formatting -----------------------------------------------
     ErrorCode Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,

@@ -3,21 +3,44 @@
 #include "Formatter/NvUnitsFormatterImp.h"
 
 #include "Formatter/WideText.h"
+#include "Parser/SymbolTable.h"
+#include "Units/NvUnitsDisplayNames.h"
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
+namespace {
+
+constexpr int kGroupMask = 0xFF000;
+constexpr int kUnitMask = 0xFFFFF;
+constexpr int kIdMask = 0xFFFFFFF;
+constexpr int kIndexMask = 0xFFF;
+constexpr int kVariantMask = 0xFF00000;
+constexpr int kFirstVariant = 0x100000;
+
+const UnitConverter* FindConverter(int id)
+{
+    UnitsConfig* config = UnitsConfig::GetInstance();
+    return config ? config->FindConverter(id) : nullptr;
+}
+
+} // namespace
+
 void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
 {
-    m_locale = widetext::FromCaller(locale);
-    if (m_locale.empty())
-        m_locale = L"en-US";
+    m_displayNames = new UnitsDisplayNames(locale);
+    const QString name = m_displayNames->GetLocale();
+    m_locale.clear();
+    for (const QChar c : name)
+        m_locale.push_back(static_cast<wchar_t>(c.unicode()));
 }
 
 void UnitsFormatterImp::ReleaseLocale()
 {
+    delete m_displayNames;
+    m_displayNames = nullptr;
 }
 
 const wchar_t* UnitsFormatterImp::GetLocale() const
@@ -25,29 +48,63 @@ const wchar_t* UnitsFormatterImp::GetLocale() const
     return m_locale.c_str();
 }
 
-int UnitsFormatterImp::GetDefaultUnit(int /*group*/) const
+int UnitsFormatterImp::GetDefaultUnit(int group) const
 {
-    return 0;
+    const auto it = m_defaultUnits.find(group & kIdMask);
+    if (it != m_defaultUnits.end())
+        return it->second;
+    const bool pureGroup = (group & kGroupMask) != 0 && (group & (kVariantMask | kIndexMask)) == 0;
+    if (!pureGroup)
+        return 0;
+    const int first = group | 1;
+    return FindConverter(first) ? first : 0;
 }
 
-ErrorCode UnitsFormatterImp::SetDefaultUnit(int /*unit*/)
+ErrorCode UnitsFormatterImp::SetDefaultUnit(int unit)
 {
-    return eEFailed;
+    if (!FindConverter(unit))
+        return eEFailed;
+    m_defaultUnits[unit & kGroupMask] = unit & kUnitMask;
+    return eEOk;
 }
 
-int UnitsFormatterImp::GetDefaultSymbol(int /*unit*/) const
+int UnitsFormatterImp::GetDefaultSymbol(int unit) const
 {
-    return 0;
+    const auto it = m_defaultSymbols.find(unit & kIdMask);
+    if (it != m_defaultSymbols.end())
+        return it->second;
+    if ((unit & kIndexMask) == 0 || (unit & kVariantMask) != 0)
+        return 0;
+    const int first = unit + kFirstVariant;
+    return FindTableSymbol(first) ? first : 0;
 }
 
-ErrorCode UnitsFormatterImp::SetDefaultSymbol(int /*symbol*/)
+ErrorCode UnitsFormatterImp::SetDefaultSymbol(int symbol)
 {
-    return eEFailed;
+    if (!FindTableSymbol(symbol))
+        return eEFailed;
+    m_defaultSymbols[symbol & kUnitMask] = symbol;
+    return eEOk;
 }
 
 int UnitsFormatterImp::ResolveSymbol(int id) const
 {
-    return id;
+    if ((id & kVariantMask) != 0)
+        return id;
+    int unit = id;
+    if ((id & kIndexMask) == 0) {
+        const auto it = m_defaultUnits.find(id & kIdMask);
+        unit = it != m_defaultUnits.end() ? it->second : (id | 1);
+    }
+    const auto it = m_defaultSymbols.find(unit & kIdMask);
+    return it != m_defaultSymbols.end() ? it->second : unit + kFirstVariant;
+}
+
+ISymbol* UnitsFormatterImp::FindTableSymbol(int symbol) const
+{
+    if (!m_displayNames)
+        return nullptr;
+    return SymbolTable::Instance().GetSymbol(symbol, *m_displayNames);
 }
 
 } // namespace units

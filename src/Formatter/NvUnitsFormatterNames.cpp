@@ -2,30 +2,88 @@
 // symbols and numeric formats in the formatter's locale.
 #include "Formatter/NvUnitsFormatterImp.h"
 
+#include "NvStringUtil.h"
+#include "Parser/SymbolTable.h"
+#include "Units/NvUnitsDisplayNames.h"
+
+#include <climits>
+
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
-ErrorCode UnitsFormatterImp::GetDisplayName(int /*id*/, wchar_t* /*buffer*/, unsigned int /*capacity*/) const
+namespace {
+
+enum IdKind { eGroupId, eTypeId, eSymbolId };
+
+IdKind Classify(int id)
 {
-    return eEFailed;
+    const bool group = (id & 0xFF000) != 0;
+    const bool index = (id & 0xFFF) != 0;
+    const bool variant = (id & 0xFF00000) != 0;
+    if (group && !index && !variant)
+        return eGroupId;
+    if (index && !variant)
+        return eTypeId;
+    return eSymbolId;
 }
 
-ErrorCode UnitsFormatterImp::GetDisplayNameLength(int /*id*/, unsigned int& /*length*/) const
+// The string conversion reads a negative capacity as "unbounded"; a caller's
+// capacity beyond int must not turn into that.
+int BoundedCapacity(unsigned int capacity)
 {
-    return eEFailed;
+    return capacity > static_cast<unsigned int>(INT_MAX) ? INT_MAX : static_cast<int>(capacity);
 }
 
-ErrorCode UnitsFormatterImp::GetNumberFormatDisplayName(NumberFormat /*format*/, wchar_t* /*buffer*/,
-                                                        unsigned int /*capacity*/) const
+unsigned int LengthWithTerminator(const QString& text)
 {
-    return eEFailed;
+    return text.isEmpty() ? 0u : static_cast<unsigned int>(text.size()) + 1u;
 }
 
-ErrorCode UnitsFormatterImp::GetNumberFormatDisplayNameLength(NumberFormat /*format*/, unsigned int& /*length*/) const
+} // namespace
+
+ErrorCode UnitsFormatterImp::GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const
 {
-    return eEFailed;
+    if (!buffer || !m_displayNames)
+        return eEFailed;
+    const IdKind kind = Classify(id);
+    if (kind == eSymbolId)
+        return SymbolTable::Instance().GetSymbolText(id, buffer, capacity, *m_displayNames) == 0 ? eEOk : eEFailed;
+    const QString text =
+        kind == eGroupId ? m_displayNames->GetUnitGroupName(id) : m_displayNames->GetUnitTypeName(id);
+    StringUtil::QStringToWchar(text, buffer, BoundedCapacity(capacity));
+    return eEOk;
+}
+
+ErrorCode UnitsFormatterImp::GetDisplayNameLength(int id, unsigned int& length) const
+{
+    if (!m_displayNames)
+        return eEFailed;
+    const IdKind kind = Classify(id);
+    if (kind == eSymbolId)
+        return SymbolTable::Instance().GetSymbolTextLength(id, length, *m_displayNames) == 0 ? eEOk : eEFailed;
+    length = LengthWithTerminator(kind == eGroupId ? m_displayNames->GetUnitGroupName(id)
+                                                   : m_displayNames->GetUnitTypeName(id));
+    return eEOk;
+}
+
+ErrorCode UnitsFormatterImp::GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer,
+                                                        unsigned int capacity) const
+{
+    if (!buffer || !m_displayNames)
+        return eEFailed;
+    const QString text = m_displayNames->GetNumberFormatName(format);
+    StringUtil::QStringToWchar(text, buffer, BoundedCapacity(capacity));
+    return static_cast<unsigned int>(text.size()) < capacity ? eEOk : eEFailed;
+}
+
+ErrorCode UnitsFormatterImp::GetNumberFormatDisplayNameLength(NumberFormat format, unsigned int& length) const
+{
+    if (!m_displayNames)
+        return eEFailed;
+    length = LengthWithTerminator(m_displayNames->GetNumberFormatName(format));
+    return eEOk;
 }
 
 } // namespace units

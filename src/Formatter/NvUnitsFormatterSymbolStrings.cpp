@@ -1,14 +1,51 @@
 // UnitsFormatterImp: the host's symbol formatting and parsing strings, the
 // custom symbols made from them and their entries in the custom parse table.
+// A change either takes effect whole or leaves the formatter as it was.
 #include "Formatter/NvUnitsFormatterImp.h"
+
+#include "Formatter/WideText.h"
+#include "Symbols/CustomSymbol.h"
+#include "Symbols/IFormatSymbol.h"
+
+#include <climits>
 
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
+namespace {
+
+void Destroy(std::vector<CustomSymbol*>& symbols)
+{
+    for (CustomSymbol* symbol : symbols)
+        delete symbol;
+    symbols.clear();
+}
+
+ErrorCode CopyText(const std::wstring& text, wchar_t* buffer, unsigned int capacity)
+{
+    if (!buffer || capacity < text.size() + 1)
+        return eEFailed;
+    text.copy(buffer, text.size());
+    buffer[text.size()] = 0;
+    return eEOk;
+}
+
+} // namespace
+
 void UnitsFormatterImp::ReleaseSymbolStrings()
 {
+    for (auto* map : {&m_formattingStrings, &m_parsingStrings}) {
+        for (auto& entry : *map) {
+            for (CustomSymbol* symbol : entry.second.symbols) {
+                if (symbol)
+                    m_customParse.Remove(symbol->GetTexts());
+            }
+            Destroy(entry.second.symbols);
+        }
+        map->clear();
+    }
 }
 
 ErrorCode UnitsFormatterImp::SetSymbolFormattingString(int symbol, const wchar_t* text)
@@ -21,21 +58,16 @@ ErrorCode UnitsFormatterImp::SetSymbolParsingString(int symbol, const wchar_t* t
     return SetSymbolString(symbol, text, eParsingString);
 }
 
-ErrorCode UnitsFormatterImp::GetSymbolFormattingString(int /*symbol*/, wchar_t* /*buffer*/,
-                                                       unsigned int /*capacity*/) const
+ErrorCode UnitsFormatterImp::GetSymbolFormattingString(int symbol, wchar_t* buffer, unsigned int capacity) const
 {
-    return eENotSet;
+    const SymbolStringEntry* entry = FindSymbolString(symbol, eFormattingString);
+    return entry ? CopyText(entry->text, buffer, capacity) : eENotSet;
 }
 
-ErrorCode UnitsFormatterImp::GetSymbolParsingString(int /*symbol*/, wchar_t* /*buffer*/,
-                                                    unsigned int /*capacity*/) const
+ErrorCode UnitsFormatterImp::GetSymbolParsingString(int symbol, wchar_t* buffer, unsigned int capacity) const
 {
-    return eENotSet;
-}
-
-ErrorCode UnitsFormatterImp::SetSymbolString(int /*symbol*/, const wchar_t* /*text*/, int /*kind*/)
-{
-    return eEFailed;
+    const SymbolStringEntry* entry = FindSymbolString(symbol, eParsingString);
+    return entry ? CopyText(entry->text, buffer, capacity) : eENotSet;
 }
 
 const SymbolStringEntry* UnitsFormatterImp::FindSymbolString(int symbol, int kind) const
@@ -45,10 +77,124 @@ const SymbolStringEntry* UnitsFormatterImp::FindSymbolString(int symbol, int kin
     return it == map.end() ? nullptr : &it->second;
 }
 
-int UnitsFormatterImp::ParseSymbolString(const std::wstring& /*pattern*/, std::vector<std::wstring>& /*texts*/,
-                                         std::vector<int>& /*parts*/)
+ErrorCode UnitsFormatterImp::SetSymbolString(int symbol, const wchar_t* text, int kind)
 {
-    return 1;
+    if (kind != eFormattingString && kind != eParsingString)
+        return eEFailed;
+    auto& map = kind == eFormattingString ? m_formattingStrings : m_parsingStrings;
+    const auto found = map.find(symbol);
+    SymbolStringEntry* old = found != map.end() ? &found->second : nullptr;
+    const std::wstring pattern = widetext::FromCaller(text);
+
+    if (old && text && pattern == old->text)
+        return eEOk;
+    if (pattern.empty()) {
+        if (old) {
+            for (CustomSymbol* custom : old->symbols)
+                m_customParse.Remove(custom->GetTexts());
+            Destroy(old->symbols);
+            map.erase(found);
+        }
+        return eEOk;
+    }
+
+    const IFormatSymbol* base = SymbolCast<IFormatSymbol>(FindTableSymbol(symbol));
+    if (!base)
+        return eEFailed;
+    std::vector<std::wstring> texts;
+    std::vector<int> parts;
+    if (ParseSymbolString(pattern, texts, parts) != 0)
+        return eEFailed;
+    std::vector<CustomSymbol*> created;
+    if (base->CreateCustomSymbols(created, texts, parts) != 0 || created.empty()) {
+        Destroy(created);
+        return eEFailed;
+    }
+    for (CustomSymbol* custom : created) {
+        if (!custom) {
+            Destroy(created);
+            return eEFailed;
+        }
+    }
+
+    if (old) {
+        for (CustomSymbol* custom : old->symbols)
+            m_customParse.Remove(custom->GetTexts());
+    }
+    for (std::size_t k = 0; k < created.size(); ++k) {
+        if (m_customParse.Insert(created[k]->GetTexts(), created[k]) != 0) {
+            for (std::size_t j = 0; j < k; ++j)
+                m_customParse.Remove(created[j]->GetTexts());
+            Destroy(created);
+            if (old) {
+                for (CustomSymbol* custom : old->symbols)
+                    m_customParse.Insert(custom->GetTexts(), custom);
+            }
+            return eEFailed;
+        }
+    }
+
+    if (old) {
+        Destroy(old->symbols);
+        old->text = pattern;
+        old->symbols = std::move(created);
+    } else {
+        map[symbol] = SymbolStringEntry{pattern, std::move(created)};
+    }
+    return eEOk;
+}
+
+int UnitsFormatterImp::ParseSymbolString(const std::wstring& pattern, std::vector<std::wstring>& texts,
+                                         std::vector<int>& parts)
+{
+    texts.assign(1, std::wstring());
+    parts.clear();
+    const std::size_t n = pattern.size();
+    std::size_t i = 0;
+    bool afterPlaceholder = false;
+    while (i < n) {
+        const wchar_t c = pattern[i];
+        if (c == L'{') {
+            if (afterPlaceholder)
+                return 1;
+            if (i + 1 < n && pattern[i + 1] == L'{') {
+                texts.back().push_back(L'{');
+                i += 2;
+                continue;
+            }
+            ++i;
+            if (i >= n || pattern[i] < L'0' || pattern[i] > L'9')
+                return 1;
+            long long number = 0;
+            while (i < n && pattern[i] >= L'0' && pattern[i] <= L'9') {
+                number = number * 10 + (pattern[i] - L'0');
+                // A part number past int is no part of any symbol.
+                if (number > INT_MAX)
+                    return 1;
+                ++i;
+            }
+            if (i >= n || pattern[i] != L'}')
+                return 1;
+            ++i;
+            parts.push_back(static_cast<int>(number));
+            afterPlaceholder = true;
+            continue;
+        }
+        if (c == L'}') {
+            if (afterPlaceholder || i + 1 >= n || pattern[i + 1] != L'}')
+                return 1;
+            texts.back().push_back(L'}');
+            i += 2;
+            continue;
+        }
+        if (afterPlaceholder) {
+            texts.emplace_back();
+            afterPlaceholder = false;
+        }
+        texts.back().push_back(c);
+        ++i;
+    }
+    return 0;
 }
 
 } // namespace units
