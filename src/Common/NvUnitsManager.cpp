@@ -36,6 +36,8 @@ bool UnitsManager::Initialize()
     if (g_initialized)
         return false;
     g_initialized = true;
+    // Translators can only be installed into an application object: use the
+    // host's, or provide one for a host that has none.
     os::EnsureApplication();
     NV_DEBUG_CHECK(kSourcePath, QCoreApplication::instance() != nullptr, "qApp != NULL");
     return true;

@@ -5,7 +5,6 @@
 #include "Common/NvUnitsManagerImp.h"
 #include "Platform/NvPlatform.h"
 
-#include <memory>
 #include <vector>
 
 namespace norvel {

@@ -5,9 +5,6 @@
 #include <QFile>
 
 #include <link.h>
-#include <unistd.h>
-
-#include <vector>
 
 namespace norvel {
 namespace platform {

@@ -231,6 +231,22 @@ TEST_F(ManagerTest, InstallTranslatorRegistersAModuleOnce)
     EXPECT_EQ(UnitsManagerImp::Instance()->FindTranslator(QStringLiteral("Probe")), probe);
 }
 
+TEST_F(ManagerTest, RegisteredTranslatorsFollowLaterLocaleChanges)
+{
+    // OnlyLocale exists for de-DE alone.
+    ASSERT_TRUE(Manager()->SetCurrentLocale(L"en-US"));
+    ASSERT_TRUE(LocaleUtil::InstallTranslator(QStringLiteral("OnlyLocale")));
+    const Translator* only = UnitsManagerImp::Instance()->FindTranslator(QStringLiteral("OnlyLocale"));
+    ASSERT_NE(only, nullptr);
+    EXPECT_FALSE(only->IsLoaded());
+    EXPECT_EQ(AppTranslate("Where"), QStringLiteral("Where"));
+
+    ASSERT_TRUE(Manager()->SetCurrentLocale(L"de-DE"));
+    EXPECT_TRUE(only->IsLoaded());
+    EXPECT_EQ(AppTranslate("Where"), QStringLiteral("locale folder"));
+    EXPECT_EQ(AppTranslate("Hello"), QStringLiteral("Hallo"));
+}
+
 TEST_F(ManagerTest, InstallTranslatorWithoutAFileRegistersItUnloaded)
 {
     ASSERT_TRUE(LocaleUtil::InstallTranslator(QStringLiteral("NoSuchModule")));
