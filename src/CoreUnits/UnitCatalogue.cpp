@@ -182,9 +182,6 @@ constexpr double kFootLambert = 1 / (kPi * kSquareFoot); // cd/(pi ft2) in cd/m2
 // Information: one bit is the unit of the dimensionless storage and rate groups.
 constexpr double kByte = 8.0;
 
-// A factor not yet filled in reads 0 so that tests can find it.
-#define NV_FACTOR_TODO 0.0
-
 const GroupRow kGroups[] = {
 #define NV_GROUP(k, name, global, l, m, t, i, th, n, j) \
     {k, name, global, {l, m, t, i, th, n, j}},
@@ -198,8 +195,6 @@ const UnitRow kUnits[] = {
 #include "CoreUnits/UnitCatalogueUnitsB.inc"
 #undef NV_UNIT
 };
-
-#undef NV_FACTOR_TODO
 
 } // namespace
 
