@@ -1,5 +1,6 @@
 // The English name tables: contents, end markers, counts and the rows that
 // other parts of the library depend on by id.
+#include "NvCoreUnits.h"
 #include "Units/NvUnitsNameTables.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +229,24 @@ TEST(NameTables, TablesStayWhereTheyAre)
     EXPECT_EQ(UnitsNameTables::UnitTypes(), UnitsNameTables::UnitTypes());
     EXPECT_EQ(UnitsNameTables::UnitSymbols(), UnitsNameTables::UnitSymbols());
     EXPECT_EQ(UnitsNameTables::NumberFormats(), UnitsNameTables::NumberFormats());
+}
+
+// The tables and the core library's catalogue describe the same symbols; the
+// alternate parse keys are formed as "eS" + global name, which for a symbol
+// with a key must give back that key.
+TEST(NameTables, AgreeWithTheCoreCatalogue)
+{
+    UnitsConfig* config = UnitsConfig::GetInstance();
+    int symbols = 0;
+    for (const UnitTypeNameEntry* t = UnitsNameTables::UnitTypes(); t->id != 0; ++t)
+        symbols += config->GetUnitSymbols(t->id, nullptr);
+    EXPECT_EQ(symbols, UnitsNameTables::kUnitSymbolCount);
+
+    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+        ASSERT_NE(config->FindConverter(e->id), nullptr) << std::hex << e->id;
+        const QString global = QString::fromStdWString(config->GetGlobalName(e->id));
+        ASSERT_FALSE(global.isEmpty()) << std::hex << e->id;
+        if (e->kind == eUSKTranslationKey)
+            EXPECT_EQ("eS" + global, e->key);
+    }
 }
