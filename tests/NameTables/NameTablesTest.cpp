@@ -246,7 +246,8 @@ TEST(NameTables, AgreeWithTheCoreCatalogue)
         ASSERT_NE(config->FindConverter(e->id), nullptr) << std::hex << e->id;
         const QString global = QString::fromStdWString(config->GetGlobalName(e->id));
         ASSERT_FALSE(global.isEmpty()) << std::hex << e->id;
-        if (e->kind == eUSKTranslationKey)
+        if (e->kind == eUSKTranslationKey) {
             EXPECT_EQ("eS" + global, e->key);
+        }
     }
 }
