@@ -117,6 +117,9 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         tokens.Clear();
         tokens.TakeAll(leading);
         SymbolTable& table = SymbolTable::Instance();
+        // Normally done when the formatter's names were built; a no-op then.
+        if (m_displayNames)
+            table.EnsureLocale(m_displayNames->GetLocale(), *m_displayNames);
         if (TokenizeText(*this, table, p, tokens) != 0)
             return eEParseFailed;
         evaluated = Evaluate(tokens, tag) == 0;

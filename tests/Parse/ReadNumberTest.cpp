@@ -1,0 +1,166 @@
+// The number scanner under default and changed number settings: characters
+// read, value and flags, and where a number stops.
+#include "Formatter/NvUnitsFormatterImp.h"
+#include "Parser/NumberSymbol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace norvel::platform::core::units;
+
+namespace {
+
+struct NumberCase
+{
+    const wchar_t* text;
+    int read;
+    double value;
+    int flags;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    const std::wstring t(c.text);
+    *os << '"' << std::string(t.begin(), t.end()) << '"';
+}
+
+constexpr int I = eNSIntegerDigits;
+constexpr int F = eNSFractionDigits;
+constexpr int D = eNSDecimalSeparator;
+constexpr int G = eNSGroupSeparator;
+constexpr int X = eNSExponentDigits;
+constexpr int Neg = eNSNegativeSign;
+
+class ReadNumberDefaults : public ::testing::TestWithParam<NumberCase>
+{
+protected:
+    UnitsFormatterImp formatter{L"en-US"};
+};
+
+TEST_P(ReadNumberDefaults, ReadsOneNumber)
+{
+    const NumberCase& c = GetParam();
+    double value = -777.0;
+    int flags = -1;
+    EXPECT_EQ(formatter.ReadNumber(c.text, value, flags), c.read);
+    if (c.read > 0) {
+        EXPECT_DOUBLE_EQ(value, c.value);
+        EXPECT_EQ(flags, c.flags);
+    } else {
+        EXPECT_EQ(value, -777.0) << "nothing read, nothing written";
+        EXPECT_EQ(flags, -1);
+    }
+}
+
+const NumberCase kDefaults[] = {
+    {L"-12.5e2", 7, -1250.0, Neg | I | D | F | X},
+    {L"1,234.5", 7, 1234.5, I | G | D | F},
+    {L"1,2,3", 5, 123.0, I | G},          // group sizes play no part in reading
+    {L"5.", 2, 5.0, I | D},
+    {L"5e", 1, 5.0, I},
+    {L"5e-", 1, 5.0, I},                   // the exponent sign is not counted
+    {L"5e-3", 4, 0.005, I | X | eNSExponentNegative},
+    {L"5E2", 3, 500.0, I | X},
+    {L".5", 2, 0.5, D | F},
+    {L"-.5", 3, -0.5, Neg | D | F},
+    {L".5e1", 4, 5.0, D | F | X},
+    {L"+5", 0, 0, 0},                      // the positive sign is empty
+    {L"5-3", 1, 5.0, I},                   // -3 is the next number
+    {L"5 m", 1, 5.0, I},
+    {L"12m", 2, 12.0, I},
+    {L"0.1", 3, 0.1, I | D | F},           // correctly rounded, not 1/10 summed up
+    {L"1234.5678", 9, 1234.5678, I | D | F},
+    {L"0.001", 5, 0.001, I | D | F},
+    {L"1e-400", 6, 0.0, I | X | eNSExponentNegative},
+    {L"", 0, 0, 0},
+    {L".", 0, 0, 0},
+    {L"-", 0, 0, 0},
+    {L"--5", 0, 0, 0},
+    {L"-.", 0, 0, 0},
+    {L"e5", 0, 0, 0},
+    {L".e5", 0, 0, 0},
+    {L",5", 0, 0, 0},
+    {L"m", 0, 0, 0},
+    {L"5..", 2, 5.0, I | D},
+    {L"1.2.3", 3, 1.2, I | D | F},
+    {L"1,", 2, 1.0, I | G},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadNumberDefaults, ::testing::ValuesIn(kDefaults));
+
+TEST(ReadNumber, NullTextGivesMinusOne)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    double value = 3.0;
+    int flags = 9;
+    EXPECT_EQ(formatter.ReadNumber(nullptr, value, flags), -1);
+    EXPECT_EQ(value, 3.0);
+    EXPECT_EQ(flags, 9);
+}
+
+TEST(ReadNumber, HugeInputsStayBounded)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    double value = 0;
+    int flags = 0;
+    // Far more digits than a double holds, and an exponent that would
+    // overflow an int if it were accumulated as one.
+    std::wstring digits(5000, L'9');
+    EXPECT_EQ(formatter.ReadNumber(digits.c_str(), value, flags), 5000);
+    EXPECT_TRUE(std::isinf(value));
+    std::wstring fraction = L"0." + std::wstring(400, L'0') + L"1" + std::wstring(400, L'7');
+    EXPECT_EQ(formatter.ReadNumber(fraction.c_str(), value, flags), static_cast<int>(fraction.size()));
+    EXPECT_EQ(value, 0.0) << "below the smallest double, and never NaN";
+    EXPECT_EQ(formatter.ReadNumber(L"1e99999999999999999999", value, flags), 22);
+    EXPECT_TRUE(std::isinf(value));
+    EXPECT_EQ(formatter.ReadNumber(L"1e-99999999999999999999", value, flags), 23);
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(formatter.ReadNumber(L"1e0000000000000000000003", value, flags), 24);
+    EXPECT_EQ(value, 1000.0) << "leading zeros of the exponent carry no weight";
+}
+
+TEST(ReadNumber, UsesTheFormattersSignsAndSeparators)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    formatter.SetPositiveSign(L"plus");
+    formatter.SetNegativeSign(L"~");
+    ASSERT_EQ(formatter.SetNumberDecimalSeparator(L","), eEOk);
+    ASSERT_EQ(formatter.SetNumberGroupSeparator(L"'"), eEOk);
+
+    struct Case { const wchar_t* text; int read; double value; int flags; };
+    const Case cases[] = {
+        {L"plus5", 5, 5.0, eNSPositiveSign | I},
+        {L"~1'234,5", 8, -1234.5, Neg | I | G | D | F},
+        {L"1,5e~2", 6, 0.015, I | D | F | X | eNSExponentNegative},
+        {L"1,5eplus2", 9, 150.0, I | D | F | X | eNSExponentPositive},
+        {L"-5", 0, 0, 0},        // "-" is no longer a sign
+        {L"1.5", 1, 1.0, I},     // nor "." a separator
+        {L"plu5", 0, 0, 0},      // a sign is read whole or not at all
+    };
+    for (const Case& c : cases) {
+        double value = -1;
+        int flags = -1;
+        const std::wstring t(c.text);
+        SCOPED_TRACE(std::string(t.begin(), t.end()));
+        EXPECT_EQ(formatter.ReadNumber(c.text, value, flags), c.read);
+        if (c.read > 0) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+            EXPECT_EQ(flags, c.flags);
+        }
+    }
+}
+
+TEST(ReadNumber, ReadsNativeDigits)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    const wchar_t arabicIndic[] = L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669";
+    ASSERT_EQ(formatter.SetNativeDigits(arabicIndic), eEOk);
+    double value = 0;
+    int flags = 0;
+    EXPECT_EQ(formatter.ReadNumber(L"\u0661\u0662.\u0665", value, flags), 4);
+    EXPECT_DOUBLE_EQ(value, 12.5);
+}
+
+} // namespace
