@@ -1,0 +1,12 @@
+// Test entry point: the formatter and the symbol table expect a Qt
+// application object, as a host provides one.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
