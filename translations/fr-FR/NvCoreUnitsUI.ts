@@ -616,11 +616,11 @@
     </message>
     <message>
         <source>circular mil</source>
-        <translation>circular mil</translation>
+        <translation>mil circulaire</translation>
     </message>
     <message>
         <source>kilo-circular mil</source>
-        <translation>kilo-circular mil</translation>
+        <translation>kilomil circulaire</translation>
     </message>
     <message>
         <source>are</source>

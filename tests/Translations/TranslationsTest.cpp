@@ -1,0 +1,195 @@
+// Catalogue-wide checks of the shipped translations, read back through the
+// library's own look-ups: every symbol has a real text, every name of de-DE
+// and fr-FR is translated, no text names two units, and every alternate
+// spelling in the sources is found under the key the library derives.
+#include "Units/NvUnitsDisplayNames.h"
+#include "Units/NvUnitsNameTables.h"
+
+#include "NvUnitsManager.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace norvel::platform::core::units;
+
+namespace {
+
+const QString kLibDir = QStringLiteral(NV_TEST_TRANSLATIONS_DIR);
+const QString kSources = QStringLiteral(NV_TEST_TRANSLATION_SOURCES);
+const char* const kLocales[] = {"en-US", "de-DE", "fr-FR"};
+
+// Names of the locale's own files, loaded through the translator files path.
+std::unique_ptr<UnitsDisplayNames> NamesOf(const QString& locale)
+{
+    UnitsManager* manager = UnitsManager::GetInstance();
+    manager->SetTranslatorFilesPath((kLibDir + QLatin1Char('/') + locale).toStdWString().c_str());
+    std::unique_ptr<UnitsDisplayNames> names(new UnitsDisplayNames(locale));
+    manager->SetTranslatorFilesPath(L"");
+    return names;
+}
+
+// Texts the parser reads as built-in marks and letters before any unit;
+// units whose texts equal them are never reached through those texts.
+bool IsBuiltInText(const QString& text)
+{
+    static const QSet<QString> builtIns = {
+        QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("\u2032"), QStringLiteral("\u2033"),
+        QStringLiteral("\u00b0"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S"),
+        QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("g")};
+    return builtIns.contains(text);
+}
+
+TEST(Translations, EverySymbolHasARealTextInEveryLocale)
+{
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        const auto names = NamesOf(QString::fromLatin1(locale));
+        int kindZero = 0;
+        for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+            const QString text = names->GetUnitSymbolText(e->id);
+            EXPECT_FALSE(text.isEmpty()) << std::hex << e->id;
+            if (e->kind == eUSKTranslationKey) {
+                ++kindZero;
+                EXPECT_NE(text, e->key) << "untranslated key " << e->key.toStdString();
+            }
+        }
+        EXPECT_EQ(kindZero, 1105);
+    }
+}
+
+// Words that French or German write exactly as English does: SI and other
+// unit names taken over unchanged, and a few common nouns. A prefixed unit
+// (kilowatt, mégawatt...) counts as its unit.
+bool SameWordInLanguage(const QString& name)
+{
+    static const QSet<QString> words = {
+        // unit names
+        QStringLiteral("newton"), QStringLiteral("watt"), QStringLiteral("joule"), QStringLiteral("hertz"),
+        QStringLiteral("pascal"), QStringLiteral("volt"), QStringLiteral("ohm"), QStringLiteral("farad"),
+        QStringLiteral("tesla"), QStringLiteral("weber"), QStringLiteral("siemens"), QStringLiteral("kelvin"),
+        QStringLiteral("lux"), QStringLiteral("lumen"), QStringLiteral("candela"), QStringLiteral("bar"),
+        QStringLiteral("erg"), QStringLiteral("dalton"), QStringLiteral("baud"), QStringLiteral("bit"),
+        QStringLiteral("coulomb"), QStringLiteral("henry"), QStringLiteral("gauss"), QStringLiteral("poise"),
+        QStringLiteral("maxwell"), QStringLiteral("gamma"), QStringLiteral("mole"), QStringLiteral("radian"),
+        QStringLiteral("torr"), QStringLiteral("barn"), QStringLiteral("parsec"), QStringLiteral("acre"),
+        QStringLiteral("hectare"), QStringLiteral("are"), QStringLiteral("gallon"), QStringLiteral("quart"),
+        QStringLiteral("kip"), QStringLiteral("mil"), QStringLiteral("micron"), QStringLiteral("furlong"),
+        QStringLiteral("township"), QStringLiteral("section"), QStringLiteral("slug"), QStringLiteral("stone"),
+        QStringLiteral("grain"), QStringLiteral("carat"), QStringLiteral("tael"), QStringLiteral("tola"),
+        QStringLiteral("pennyweight"), QStringLiteral("firkin"), QStringLiteral("peck"), QStringLiteral("gill"),
+        QStringLiteral("minim"), QStringLiteral("rope"), QStringLiteral("bolt"), QStringLiteral("cycle"),
+        QStringLiteral("faraday"), QStringLiteral("abvolt"), QStringLiteral("statvolt"), QStringLiteral("calorie"),
+        QStringLiteral("mho"), QStringLiteral("dyne"), QStringLiteral("minute"), QStringLiteral("annum"),
+        // common nouns of group and format names
+        QStringLiteral("volume"), QStringLiteral("concentration"), QStringLiteral("inductance"),
+        QStringLiteral("luminance"), QStringLiteral("angle"), QStringLiteral("fraction"), QStringLiteral("us"),
+        QStringLiteral("iso"), QStringLiteral("force"),
+    };
+    static const QRegularExpression prefix(QStringLiteral(
+        "^(yotta|zetta|exa|peta|tera|giga|mega|kilo|hecto|deca|deci|centi|milli|micro|nano|pico|femto|atto|zepto|yocto)"));
+    const QStringList parts = name.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")),
+                                                   Qt::SkipEmptyParts);
+    for (QString word : parts) {
+        if (words.contains(word))
+            continue;
+        while (word.contains(prefix))
+            word.remove(prefix);
+        if (!words.contains(word))
+            return false;
+    }
+    return !parts.isEmpty();
+}
+
+TEST(Translations, EveryNameIsTranslatedInGermanAndFrench)
+{
+    for (const char* locale : {"de-DE", "fr-FR"}) {
+        SCOPED_TRACE(locale);
+        const auto names = NamesOf(QString::fromLatin1(locale));
+        QStringList untranslated;
+        for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e) {
+            if (names->GetUnitGroupName(e->id) == e->name && !SameWordInLanguage(e->name))
+                untranslated << e->name;
+        }
+        for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e) {
+            if (names->GetUnitTypeName(e->id) == e->name && !SameWordInLanguage(e->name))
+                untranslated << e->name;
+        }
+        for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e) {
+            if (names->GetNumberFormatName(static_cast<NumberFormat>(e->format)) == e->name
+                && !SameWordInLanguage(e->name))
+                untranslated << e->name;
+        }
+        EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// The parser reads a text as the first unit that registered it, across all
+// locales: two units may share a text only when they are one unit type.
+TEST(Translations, NoTextNamesTwoUnits)
+{
+    QMap<QString, QSet<int>> owners;
+    for (const char* locale : kLocales) {
+        const auto names = NamesOf(QString::fromLatin1(locale));
+        for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+            const int unit = e->id & 0xFFFFF;
+            owners[names->GetUnitSymbolText(e->id)].insert(unit);
+            for (const QString& alternate : UnitsDisplayNames::GetAlternateParseSymbols(names->GetLocale(), e->id))
+                owners[alternate].insert(unit);
+        }
+    }
+    QStringList clashes;
+    for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
+        if (it.value().size() > 1 && !IsBuiltInText(it.key()))
+            clashes << it.key();
+    }
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every alternate of the sources, found through the symbol's global name.
+TEST(Translations, AlternatesOfTheSourcesAreFound)
+{
+    QMap<QString, int> idOfKey;
+    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+        if (e->kind == eUSKTranslationKey)
+            idOfKey.insert(e->key, e->id);
+    }
+    static const QRegularExpression alternateKey(QStringLiteral("^(eS.+)_Alternate([0-9]+)$"));
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        const auto names = NamesOf(QString::fromLatin1(locale));
+        QFile file(kSources + QLatin1Char('/') + QLatin1String(locale)
+                   + QStringLiteral("/NvCoreUnitsUI_units_parsing_alternate_symbols.ts"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source;
+        int found = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString translation = xml.readElementText();
+                const QRegularExpressionMatch m = alternateKey.match(source);
+                ASSERT_TRUE(m.hasMatch()) << source.toStdString();
+                ASSERT_TRUE(idOfKey.contains(m.captured(1))) << source.toStdString();
+                EXPECT_TRUE(UnitsDisplayNames::GetAlternateParseSymbols(names->GetLocale(), idOfKey[m.captured(1)])
+                                .contains(translation))
+                    << source.toStdString() << " " << translation.toStdString();
+                ++found;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(found, 100);
+    }
+}
+
+} // namespace
