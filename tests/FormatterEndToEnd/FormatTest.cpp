@@ -142,3 +142,27 @@ TEST(Format, ManyFormattersOfOneLocaleShareNothingButTheTable)
     EXPECT_EQ(Written(a, 5, kMeter), L"5 metres");
     EXPECT_EQ(Written(b, 5, kMeter), L"5.00 " + SymbolText(b, kMeter + kSymbol1));
 }
+
+// A compound notation of a negative quantity under one whole degree or foot
+// writes its sign once, in the place of the positive sign: never "-+0".
+TEST(Format, NegativeCompoundUnderOneUnitShowsOneSign)
+{
+    UnitsFormatter f(L"en-US");
+    f.SetPositiveSign(L"+");
+    const struct {
+        const char* name;
+        int unit;
+        int symbol;
+        const wchar_t* prefix;
+    } cases[] = {
+        {"degrees, minutes", 0x8002, 0x408002, L"-0\x00B0"},
+        {"feet and inches", 0x2017, 0x502016, L"-0'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring text = Written(f, -0.25, c.unit, c.symbol);
+        EXPECT_EQ(text.rfind(c.prefix, 0), 0u) << ::testing::PrintToString(text);
+        EXPECT_EQ(text.find(L"-+"), std::wstring::npos);
+        EXPECT_EQ(Written(f, 0.25, c.unit, c.symbol).rfind(std::wstring(L"+0") + (c.prefix + 2), 0), 0u);
+    }
+}
