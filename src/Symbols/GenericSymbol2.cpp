@@ -15,7 +15,8 @@ GenericSymbol2::GenericSymbol2(const QString& text, int unit, int flags)
 
 const GenericConverter* GenericSymbol2::GetConverter() const
 {
-    return UnitsConfig::GetInstance()->FindConverter(m_unit);
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    return config ? config->FindConverter(m_unit) : nullptr;
 }
 
 int GenericSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,

@@ -19,7 +19,8 @@ LinearSymbol2::LinearSymbol2(const QString& text, int unit, int intervalUnit, in
 
 const GenericConverter* LinearSymbol2::UnitConverterOf(int unit) const
 {
-    return UnitsConfig::GetInstance()->FindConverter(unit);
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    return config ? config->FindConverter(unit) : nullptr;
 }
 
 int LinearSymbol2::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
