@@ -1,24 +1,18 @@
-// Test runner: formatters need a Qt application and the translation files
-// of the build, which the build's library folder holds.
+// Test runner: formatters need a Qt application; the translations lie in
+// locale folders beside the executable. en-US is the current locale.
 #include "NvUnitsManager.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 int main(int argc, char** argv)
 {
+    using norvel::platform::core::units::UnitsManager;
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);
-    using norvel::platform::core::units::UnitsManager;
-    UnitsManager::Initialize();
-    if (const char* dir = std::getenv("NVUNITS_BUILD_LIBDIR")) {
-        const std::string path(dir);
-        UnitsManager::GetInstance()->SetTranslatorFilesPath(std::wstring(path.begin(), path.end()).c_str());
-    }
     UnitsManager::GetInstance()->SetCurrentLocale(L"en-US");
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    UnitsManager::Uninitialize();
+    return result;
 }

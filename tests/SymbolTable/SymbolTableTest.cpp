@@ -3,6 +3,7 @@
 // the symbol texts for display.
 #include "Parser/AngleSymbols.h"
 #include "Parser/BearingSymbols.h"
+#include "Parser/OperandSymbols.h"
 #include "Parser/OperatorSymbols.h"
 #include "Parser/SeparatorSymbols.h"
 #include "Parser/SymbolTable.h"
@@ -110,32 +111,32 @@ TEST_F(SymbolTableTest, BuiltInTextsFindOneSharedObjectPerClass)
 
 TEST_F(SymbolTableTest, UnitTextsAreFoundByLongestMatchAndCase)
 {
-    const std::wstring metre = Text(0x102001);
+    const std::wstring metre = Text(0x202001);
     ASSERT_FALSE(metre.empty());
     int length = -1;
-    EXPECT_EQ(Find(metre, &length), ParseSide(0x102001));
+    EXPECT_EQ(Find(metre, &length), ParseSide(0x202001));
     EXPECT_EQ(length, static_cast<int>(metre.size()));
 
     // A superscript after a unit text that has no squared form of its own
     // is left for the next look-up.
-    const std::wstring kilogram = Text(0x105001);
+    const std::wstring kilogram = Text(0x205001);
     ASSERT_FALSE(kilogram.empty());
-    EXPECT_EQ(Find(kilogram + L"\u00B2", &length), ParseSide(0x105001));
+    EXPECT_EQ(Find(kilogram + L"\u00B2", &length), ParseSide(0x205001));
     EXPECT_EQ(length, static_cast<int>(kilogram.size()));
     EXPECT_NE(SymbolCast<SquareSymbol>(Find(L"\u00B2")), nullptr);
 
     // Texts are case-sensitive: the megametre is not the millimetre.
-    const std::wstring mega = Text(0x102008);
-    const std::wstring milli = Text(0x102010);
-    if (!mega.empty() && !milli.empty() && mega != milli) {
-        EXPECT_EQ(Find(mega), ParseSide(0x102008));
-        EXPECT_EQ(Find(milli), ParseSide(0x102010));
-    }
+    const std::wstring mega = Text(0x202008);
+    const std::wstring milli = Text(0x20200E);
+    ASSERT_EQ(mega, L"Mm");
+    ASSERT_EQ(milli, L"mm");
+    EXPECT_EQ(Find(mega), ParseSide(0x202008));
+    EXPECT_EQ(Find(milli), ParseSide(0x20200E));
 }
 
 TEST_F(SymbolTableTest, AlternateSpellingsLeadToTheirSymbol)
 {
-    const QStringList& alternates = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), 0x102001);
+    const QStringList& alternates = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), 0x202001);
     if (alternates.isEmpty())
         GTEST_SKIP() << "no alternate spellings of the metre in this build's translations";
     table.EnsureLocale(names.GetLocale(), names);
@@ -143,7 +144,11 @@ TEST_F(SymbolTableTest, AlternateSpellingsLeadToTheirSymbol)
         SCOPED_TRACE(spelling.toStdString());
         int length = -1;
         const IParseSymbol* symbol = table.FindParseSymbol(spelling.toStdWString().c_str(), length);
-        EXPECT_EQ(symbol, ParseSide(0x102001));
+        // "meter" is also the text of the metre's first symbol, entered
+        // before; either way the spelling reads as the metre.
+        const auto* operand = SymbolCast<OperandSymbol>(symbol);
+        ASSERT_NE(operand, nullptr);
+        EXPECT_EQ(operand->GetConverter(), SymbolCast<OperandSymbol>(ParseSide(0x202001))->GetConverter());
         EXPECT_EQ(length, spelling.size());
     }
 }
@@ -264,10 +269,10 @@ TEST_F(SymbolTableTest, LocalesAreBuiltOnceAndKeepTheirFirstTexts)
 {
     table.EnsureLocale(names.GetLocale(), names);
     const int before = table.LocaleCount();
-    ISymbol* metre = table.GetSymbol(0x102001, names);
+    ISymbol* metre = table.GetSymbol(0x202001, names);
     {
         UnitsDisplayNames again(QStringLiteral("en-US"));
-        EXPECT_EQ(table.GetSymbol(0x102001, again), metre) << "the same locale reuses its objects";
+        EXPECT_EQ(table.GetSymbol(0x202001, again), metre) << "the same locale reuses its objects";
     }
     EXPECT_EQ(table.LocaleCount(), before);
 
@@ -275,14 +280,15 @@ TEST_F(SymbolTableTest, LocalesAreBuiltOnceAndKeepTheirFirstTexts)
     UnitsDisplayNames german(QStringLiteral("de-DE"));
     if (german.GetLocale() != QStringLiteral("de-DE"))
         GTEST_SKIP() << "no de-DE translations in this build";
-    ISymbol* germanMetre = table.GetSymbol(0x102001, german);
+    ISymbol* germanMetre = table.GetSymbol(0x202001, german);
     ASSERT_NE(germanMetre, nullptr);
     EXPECT_NE(germanMetre, metre) << "each locale has objects of its own";
     EXPECT_TRUE(table.HasLocale(QStringLiteral("de-DE")));
     EXPECT_EQ(table.LocaleCount(), before + (hadGerman ? 0 : 1));
     // A text both locales share stays with the locale that entered it first.
-    const std::wstring text = names.GetUnitSymbolText(0x102001).toStdWString();
-    if (german.GetUnitSymbolText(0x102001).toStdWString() == text) {
+    const std::wstring text = names.GetUnitSymbolText(0x202001).toStdWString();
+    ASSERT_EQ(german.GetUnitSymbolText(0x202001).toStdWString(), text);
+    {
         EXPECT_EQ(Find(text), SymbolCast<IParseSymbol>(metre));
     }
 }
