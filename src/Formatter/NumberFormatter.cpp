@@ -203,7 +203,9 @@ int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar
 
     const double x = value > 0 ? value + 0.5 / d : value - 0.5 / d;
     const double w = std::trunc(x);
-    double n = std::trunc((x - w) * d);
+    // Infinity and NaN have no fractional part to show: they are written as
+    // a whole part alone, not followed by a "nan" numerator.
+    double n = std::isfinite(x) ? std::trunc((x - w) * d) : 0.0;
 
     // The parts are written in the plain defaults, not the caller's settings.
     NumberSettings plain = NumberSettings::Defaults();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace norvel::platform::core::units;
@@ -105,4 +106,14 @@ TEST(FormatFraction, LargestPrecisionStaysExact)
     // 2^-52 is exact at any denominator from 2^52 up, and reduces back to it.
     const Written w = Fraction(f, 1.0 + 1.0 / 4503599627370496.0, 0, 80);
     EXPECT_EQ(w.text, L"1 1/4,503,599,627,370,496");
+}
+
+TEST(FormatFraction, InfinityAndNanAreWrittenWithoutAFraction)
+{
+    UnitsFormatterImp f(L"en-US");
+    f.SetNumericFormat(eNFFraction);
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Fraction(f, inf).text, L"inf ");
+    EXPECT_EQ(Fraction(f, -inf).text, L"-inf ");
+    EXPECT_EQ(Fraction(f, std::numeric_limits<double>::quiet_NaN()).text, L"nan ");
 }
