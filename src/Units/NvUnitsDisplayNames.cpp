@@ -9,6 +9,7 @@
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
+#include "Parser/SymbolTable.h"
 #include "Units/NvUnitsNameTables.h"
 
 #include <QByteArray>
@@ -180,6 +181,10 @@ void UnitsDisplayNames::Build()
     FillCatalogueMaps(names);
     FillAlternates(names, m_locale, m_alternateSymbolsTranslator);
     FillNumberFormatMap(names);
+
+    // The first object of a locale also has its symbols built, so that the
+    // parser knows the locale's texts from the first formatter on.
+    SymbolTable::Instance().EnsureLocale(m_locale, *this);
 }
 
 void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
