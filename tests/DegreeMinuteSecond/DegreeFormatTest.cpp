@@ -84,7 +84,7 @@ struct FormatCase {
 TEST_F(DegreeFormat, WritesByPrecisionWithCarries)
 {
     const FormatCase cases[] = {
-        // The reference examples.
+        // Typical values of each instance.
         {0x408002, 12.5, 0, L"13\u00B0"},
         {0x408002, 12.5, 2, L"12\u00B030'"},
         {0x408002, 12.5, 4, L"12\u00B030'0\""},
@@ -119,7 +119,7 @@ TEST_F(DegreeFormat, WritesByPrecisionWithCarries)
 TEST_F(DegreeFormat, WritesBearings)
 {
     const FormatCase cases[] = {
-        // The reference examples.
+        // Each quadrant and the cardinal letter.
         {0x508002, 30, 0, L"N 60\u00B0 E"},
         {0x508002, 120.25, 2, L"N 30\u00B015' W"},
         {0x508002, -45.5, 2, L"S 44\u00B030' E"},

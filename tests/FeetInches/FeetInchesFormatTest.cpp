@@ -94,7 +94,7 @@ struct FormatCase {
 TEST_F(FeetInchesFormat, WritesEveryInstance)
 {
     const FormatCase cases[] = {
-        // The reference examples.
+        // Typical values of each instance.
         {0x702016, 30.5, 4, L"2'6 1/2\""},
         {0x802016, 30.5, 4, L"2'-6-1/2\""},
         {0x502016, 30.5, 2, L"2'6.50\""},
