@@ -1,30 +1,36 @@
 #!/bin/sh
-# The main job: nvunits, as built, on a handful of real conversions in two
-# locales. Each command is echoed before its output.
+# The main job: nvunits, as built, on a handful of real conversions in
+# three locales. Each command line is shown before its output.
 set -u
 BUILD_DIR=${1:-build}
-NVUNITS="$BUILD_DIR/bin/nvunits"
-if [ ! -x "$NVUNITS" ]; then
-    echo "demo: $NVUNITS is missing; run 'make build' first" >&2
+BIN_DIR=$(cd "$BUILD_DIR/bin" 2>/dev/null && pwd) || BIN_DIR=""
+if [ -z "$BIN_DIR" ] || [ ! -x "$BIN_DIR/nvunits" ]; then
+    echo "demo: $BUILD_DIR/bin/nvunits is missing; run 'make build' first" >&2
     exit 1
 fi
+PATH="$BIN_DIR:$PATH"
+export PATH
 
 status=0
-run() {
-    printf '$ nvunits'
-    for a in "$@"; do printf " '%s'" "$a"; done
-    printf '\n'
-    "$NVUNITS" "$@" || status=1
-}
+# The command lines are this script's own text, so evaluating them is safe.
+while IFS= read -r line; do
+    printf '$ %s\n' "$line"
+    eval "$line" || status=1
+done <<'COMMANDS'
+nvunits convert "5'3 1/2\"" m
+nvunits convert "12.5 m/s" km/h
+nvunits convert "12.5 kg/(m·s²)" Pa
+nvunits format 30.5 in 0x702016
+nvunits --precision 4 format 12.5 0x8002 0x408002
+nvunits convert "N 45°30' E" 0x508002
+nvunits format 1234567.891 m
+nvunits --locale de-DE --decimal-separator , --group-separator . format 1234567.891 m
+nvunits --locale de-DE names symbols 0x30001
+nvunits --locale fr-FR --decimal-separator , convert "3 ft" m
+COMMANDS
 
-run convert "5'3 1/2\"" m
-run convert "12.5 m/s" "km/h"
-run convert "N 45°30' E" 0x408002
-run format 30.5 in 0x702016
-run format 1234567.891 m
-run convert "12.5 kg/(m·s²)" Pa
-run --locale de-DE --decimal-separator , --group-separator . format 1234567.891 m
-run --locale de-DE names units Length
-run --locale fr-FR convert "3 ft" m
-printf '1 m\n2 ft 6 in\n5 #\n' | run --batch convert in
+# Batch mode goes on past a line it cannot read, reports it, and exits with 2.
+printf '$ %s\n' "printf '1 m\\n5 #\\n2'\\''6\"\\n' | nvunits --batch convert in"
+printf '1 m\n5 #\n2'\''6"\n' | nvunits --batch convert in 2>&1
+[ $? -eq 2 ] || status=1
 exit $status

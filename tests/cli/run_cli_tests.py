@@ -20,7 +20,11 @@ import sys
 CASES = [
     ("convert feet-inches to meters", ["convert", "5'3 1/2\"", "m"], None, 0, r"^1\.61 m\n$", None),
     ("convert velocity", ["convert", "12.5 m/s", "km/h"], None, 0, r"^45\.00 km/h\n$", None),
-    ("convert bearing keeps dms", ["convert", "N 45°30' E", "0x408002"], None, 0, r"45", None),
+    # A bearing is an angle counted from east towards north.
+    ("convert bearing to degrees", ["convert", "N 45°30' E", "0x408002"], None, 0, r"^44°30'\n$", None),
+    ("convert bearing to bearing", ["convert", "N 45°30' E", "0x508002"], None, 0, r"^N 45°30' E\n$", None),
+    ("parse mixed number without binary noise", ["parse", "1 1/2 in", "in"], None, 0, r"^1\.5\n$", None),
+    ("parse power after a unit quotient", ["parse", "5 m/s^2", "0x30001"], None, 0, r"^5\n$", None),
     ("format default symbol", ["format", "12.5", "m"], None, 0, r"^12\.50 m\n$", None),
     ("format negative value", ["format", "-2.5", "m"], None, 0, r"^-2\.50 m\n$", None),
     ("format with symbol", ["format", "1", "m", "ft"], None, 0, r"^3\.28 ft\n$", None),

@@ -7,7 +7,6 @@
 
 #include <QTextStream>
 
-#include <charconv>
 #include <cstdio>
 #include <functional>
 
@@ -44,11 +43,11 @@ int usage(const QString& message)
     return ExitUsage;
 }
 
-QString shortest(double value)
+// Fifteen significant digits: every digit a double carries reliably, without
+// the binary noise of a round trip through another unit (1.4999999999999998).
+QString fullPrecision(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+    return QString::number(value, 'g', 15);
 }
 
 // One item of a command: the text it reads, and a message on failure.
@@ -135,7 +134,7 @@ int convertCommand(const CliSession& session, const UnitResolver& resolver, cons
                             return false;
                         }
                         if (!formatWith(f, value, unit, symbol, result)) {
-                            *message = QStringLiteral("cannot write %1 with %2").arg(shortest(value), args.last());
+                            *message = QStringLiteral("cannot write %1 with %2").arg(fullPrecision(value), args.last());
                             return false;
                         }
                         return true;
@@ -161,7 +160,7 @@ int parseCommand(const CliSession& session, const UnitResolver& resolver, const 
                             *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
                             return false;
                         }
-                        *result = shortest(value);
+                        *result = fullPrecision(value);
                         return true;
                     });
 }
