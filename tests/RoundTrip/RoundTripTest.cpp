@@ -1,0 +1,187 @@
+// Catalogue-wide round trip: every unit symbol of a locale writes a few
+// values at precision 4, and reading that text back in the symbol's unit
+// gives the displayed value to the precision shown. Symbols that cannot
+// come back by design are listed with the reason.
+#include "NvCoreUnits.h"
+#include "NvUnitsFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace norvel::platform::core::units;
+
+namespace {
+
+constexpr int kPrecision = 4;
+const double kValues[] = {0.0, 1.0, -2.5, 1234.5678, 0.001};
+
+// Symbols whose written form is not read back as the same quantity, by
+// design of the notation or of the parser.
+struct Exception
+{
+    int id;
+    const char* reason;
+};
+
+const Exception kAllLocales[] = {
+    {0x508002, "surveyor's bearing: a bearing in whole degrees (N 60° E) is not read back, and angles "
+               "are written as quadrant bearings, not as the value"},
+    // A prime after a number always reads as the international foot.
+    {0x302018, "Benoit foot written with a prime reads back as the international foot"},
+    {0x302019, "Clarke foot written with a prime reads back as the international foot"},
+    {0x30201A, "Indian foot written with a prime reads back as the international foot"},
+    {0x30201B, "Sear foot written with a prime reads back as the international foot"},
+    {0x30201C, "US survey foot written with a prime reads back as the international foot"},
+};
+
+// Degrees, minutes and seconds show whole seconds at this precision.
+bool WritesWholeSeconds(int id)
+{
+    return id == 0x408002 || id == 0x608002;
+}
+
+bool WritesBinaryFractions(int id)
+{
+    return id == 0x702016 || id == 0x802016 || id == 0x902016 || id == 0xA02016;
+}
+
+std::vector<int> AllSymbols()
+{
+    std::vector<int> symbols;
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    if (!config)
+        return symbols;
+    std::vector<int> groups(static_cast<std::size_t>(std::max(0, config->GetUnitGroups(nullptr))));
+    config->GetUnitGroups(groups.data());
+    for (int group : groups) {
+        std::vector<int> types(static_cast<std::size_t>(std::max(0, config->GetUnitTypes(group, nullptr))));
+        config->GetUnitTypes(group, types.data());
+        for (int type : types) {
+            std::vector<int> ids(static_cast<std::size_t>(std::max(0, config->GetUnitSymbols(type, nullptr))));
+            config->GetUnitSymbols(type, ids.data());
+            symbols.insert(symbols.end(), ids.begin(), ids.end());
+        }
+    }
+    return symbols;
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string out;
+    for (; *text; ++text) {
+        const auto c = static_cast<unsigned long>(*text);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+struct Outcome
+{
+    int symbols = 0;
+    int roundTripped = 0;
+    std::vector<std::string> failures;
+};
+
+Outcome RunRoundTrip(const wchar_t* locale, const std::map<int, std::string>& exceptions)
+{
+    Outcome outcome;
+    UnitsFormatter formatter(locale);
+    formatter.SetNumberDecimalPrecision(kPrecision);
+    // Fraction symbols write binary fractions down to 1/2^precision.
+    const double fractionStep = 1.0 / (1 << kPrecision);
+
+    for (int id : AllSymbols()) {
+        const bool listed = exceptions.count(id) != 0;
+        const std::size_t failuresBefore = outcome.failures.size();
+        if (!listed)
+            ++outcome.symbols;
+        const int unit = id & 0xFFFFF;
+        bool ok = true;
+        for (double value : kValues) {
+            wchar_t text[256] = {0};
+            double displayed = 0.0;
+            char where[96];
+            std::snprintf(where, sizeof where, "0x%X value %g", static_cast<unsigned>(id), value);
+            const ErrorCode written = formatter.Format(value, unit, text, 256, id, &displayed);
+            if (written != eEOk) {
+                outcome.failures.push_back(std::string(where) + ": Format gave " + std::to_string(written));
+                ok = false;
+                continue;
+            }
+            double parsed = 1e300;
+            const ErrorCode read = formatter.Parse(text, parsed, unit);
+            const double shown = WritesBinaryFractions(id) ? fractionStep
+                : WritesWholeSeconds(id)                     ? 1.0 / 3600
+                                                             : 0.5 * std::pow(10.0, -kPrecision);
+            const double tolerance = shown * (1 + 1e-9) + 1e-12 * std::fabs(displayed);
+            if (read != eEOk || !(std::fabs(parsed - displayed) <= tolerance)) {
+                char detail[160];
+                std::snprintf(detail, sizeof detail, ": \"%s\" read %d, %.10g for %.10g", Narrow(text).c_str(),
+                              static_cast<int>(read), parsed, displayed);
+                outcome.failures.push_back(std::string(where) + detail);
+                ok = false;
+            }
+        }
+        if (listed) {
+            // A listed symbol must really fail, or the list has gone stale.
+            const bool failed = outcome.failures.size() > failuresBefore;
+            outcome.failures.resize(failuresBefore);
+            if (!failed) {
+                char where[96];
+                std::snprintf(where, sizeof where, "0x%X", static_cast<unsigned>(id));
+                outcome.failures.push_back(std::string(where) + " is listed as an exception but round-trips");
+            }
+            continue;
+        }
+        if (ok)
+            ++outcome.roundTripped;
+    }
+    return outcome;
+}
+
+void Check(const wchar_t* locale, std::initializer_list<Exception> own)
+{
+    std::map<int, std::string> exceptions;
+    for (const Exception& e : kAllLocales)
+        exceptions[e.id] = e.reason;
+    for (const Exception& e : own)
+        exceptions[e.id] = e.reason;
+
+    const Outcome outcome = RunRoundTrip(locale, exceptions);
+    ASSERT_GT(outcome.symbols, 0) << "no catalogue";
+    std::printf("[ RoundTrip ] %s: %d of %d symbols round-trip, %zu listed exceptions\n", Narrow(locale).c_str(),
+                outcome.roundTripped, outcome.symbols, exceptions.size());
+    for (const std::string& failure : outcome.failures)
+        ADD_FAILURE() << failure;
+}
+
+TEST(RoundTrip, EnglishUnitedStates)
+{
+    Check(L"en-US", {});
+}
+
+TEST(RoundTrip, German)
+{
+    Check(L"de-DE", {});
+}
+
+TEST(RoundTrip, French)
+{
+    Check(L"fr-FR", {});
+}
+
+} // namespace
