@@ -60,7 +60,7 @@ int ApplyBinary(TokenList& tokens, TokenList::iterator& position, Combine combin
 }
 
 // The operand before position raised to a power, in that operand's token;
-// `erase` is the position after the last token that the power consumes.
+// eraseEnd is the position after the last token that the power consumes.
 int ApplyPower(TokenList& tokens, TokenList::iterator& position, int power,
                TokenList::iterator eraseEnd)
 {
