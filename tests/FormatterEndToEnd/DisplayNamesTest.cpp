@@ -106,3 +106,15 @@ TEST(DisplayNames, NumberFormatNamesFailWhenCut)
     EXPECT_EQ(f.GetNumberFormatDisplayNameLength(unknown, length), eEOk);
     EXPECT_EQ(length, 0u);
 }
+
+TEST(DisplayNames, EachFormatterAnswersInItsOwnLocale)
+{
+    UnitsFormatter english(L"en-US");
+    UnitsFormatter german(L"de-DE");
+    ASSERT_EQ(std::wstring(german.GetLocale()), L"de-DE");
+    EXPECT_EQ(Name(english, 0x2000), L"Length");
+    EXPECT_EQ(Name(german, 0x2000), L"L\x00E4nge");
+    unsigned int length = 0;
+    EXPECT_EQ(german.GetDisplayNameLength(0x2000, length), eEOk);
+    EXPECT_EQ(length, 6u);
+}
