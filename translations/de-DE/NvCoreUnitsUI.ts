@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>square nautical league</source>
-        <translation>Quadrat-nautische League</translation>
+        <translation>nautische Quadratleague</translation>
     </message>
     <message>
         <source>square league (statute)</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>square survey foot</source>
-        <translation>Quadrat-Survey-Fuß</translation>
+        <translation>Survey-Quadratfuß</translation>
     </message>
     <message>
         <source>square chain</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>square astronomical unit</source>
-        <translation>Quadrat-Astronomische Einheit</translation>
+        <translation>astronomische Einheit zum Quadrat</translation>
     </message>
     <message>
         <source>survey acre</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>square survey yard</source>
-        <translation>Quadrat-Survey-Yard</translation>
+        <translation>Survey-Quadratyard</translation>
     </message>
     <message>
         <source>board</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>cubic astronomical unit</source>
-        <translation>Kubik-Astronomische Einheit</translation>
+        <translation>astronomische Einheit hoch drei</translation>
     </message>
     <message>
         <source>cubic bolt</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>cubic nautical league</source>
-        <translation>Kubik-nautische League</translation>
+        <translation>nautische Kubikleague</translation>
     </message>
     <message>
         <source>cubic league (statute)</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>cubic survey foot</source>
-        <translation>Kubik-Survey-Fuß</translation>
+        <translation>Survey-Kubikfuß</translation>
     </message>
     <message>
         <source>cubic decimeter</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>cubic survey yard</source>
-        <translation>Kubik-Survey-Yard</translation>
+        <translation>Survey-Kubikyard</translation>
     </message>
     <message>
         <source>cord-foot</source>
@@ -2080,7 +2080,7 @@
     </message>
     <message>
         <source>cubic survey foot per second</source>
-        <translation>Kubik-Survey-Fuß pro Sekunde</translation>
+        <translation>Survey-Kubikfuß pro Sekunde</translation>
     </message>
     <message>
         <source>kilogram per second</source>
