@@ -34,5 +34,20 @@ demo: build
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(or $(PREFIX),/usr/local)
 
+# Benchmarks: a Release build of its own; each program runs with repetitions
+# and writes JSON, and the report prints the medians and the target ratios.
+# CALLGRIND=1 adds instructions per call of the per-call cases.
+BENCH_DIR ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNVUNITS_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_DIR) -j$(JOBS)
+	rm -f $(BENCH_DIR)/bench-*.json
+	@set -e; for p in $(BENCH_DIR)/bin/bench_*; do \
+	  echo "== $$p"; \
+	  $$p --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	      --benchmark_out=$(BENCH_DIR)/bench-$$(basename $$p).json --benchmark_out_format=json; \
+	done
+	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)

@@ -1,0 +1,141 @@
+// The shared main and the child-process runner of the benchmark programs.
+#include "BenchHarness.h"
+
+#include "NvUnitsManager.h"
+
+#include <QCoreApplication>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+extern char** environ;
+
+namespace nvbench {
+
+std::vector<LoopEntry>& LoopRegistry()
+{
+    static std::vector<LoopEntry> entries;
+    return entries;
+}
+
+std::vector<ChildEntry>& ChildRegistry()
+{
+    static std::vector<ChildEntry> entries;
+    return entries;
+}
+
+void StartHost(int& argc, char** argv)
+{
+    using norvel::platform::core::units::UnitsManager;
+    // The application object lives for the whole process, as a host's does.
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+    UnitsManager::Initialize();
+    if (UnitsManager* manager = UnitsManager::GetInstance())
+        manager->SetCurrentLocale(L"en-US");
+}
+
+long long NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    return text ? QString::fromWCharArray(text).toStdString() : std::string("(null)");
+}
+
+bool RunChild(const char* name, double* result, std::string* why)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        *why = "pipe failed";
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    char self[] = "/proc/self/exe";
+    char mode[] = "--child";
+    std::string childName(name);
+    char* args[] = {self, mode, &childName[0], nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        *why = std::string("cannot start the child: ") + std::strerror(spawned);
+        return false;
+    }
+    std::string out;
+    char chunk[256];
+    for (;;) {
+        const ssize_t n = read(fds[0], chunk, sizeof chunk);
+        if (n > 0)
+            out.append(chunk, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        *why = std::string("child ") + name + " failed";
+        return false;
+    }
+    char* end = nullptr;
+    *result = std::strtod(out.c_str(), &end);
+    if (end == out.c_str()) {
+        *why = std::string("child ") + name + " printed no number";
+        return false;
+    }
+    return true;
+}
+
+int Main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        for (const ChildEntry& entry : ChildRegistry()) {
+            if (std::strcmp(entry.name, argv[2]) == 0)
+                return entry.run();
+        }
+        std::fprintf(stderr, "no child measurement named %s\n", argv[2]);
+        return 2;
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "--loop") == 0) {
+        StartHost(argc, argv);
+        const long count = std::strtol(argv[3], nullptr, 10);
+        for (const LoopEntry& entry : LoopRegistry()) {
+            if (std::strcmp(entry.name, argv[2]) == 0)
+                return entry.loop(count);
+        }
+        std::fprintf(stderr, "no case named %s\n", argv[2]);
+        return 2;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--list-loops") == 0) {
+        for (const LoopEntry& entry : LoopRegistry())
+            std::printf("%s\n", entry.name);
+        return 0;
+    }
+    StartHost(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace nvbench

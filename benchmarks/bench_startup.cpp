@@ -1,0 +1,151 @@
+// One-shot costs, each measured in a fresh process of this program: the
+// first formatter of a process (which builds its locale), a second
+// formatter of a locale already built, a formatter of a second locale;
+// beside UDUNITS-2 loading its unit database and the first ICU number
+// formatter of a process. Each child times its own step and prints the
+// nanoseconds; the parent reports them as manual times.
+#include "BenchHarness.h"
+
+#include "NvUnitsFormatter.h"
+
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+
+#include <udunits2.h>
+
+#include <cstdio>
+#include <cwchar>
+
+namespace units = norvel::platform::core::units;
+
+namespace {
+
+constexpr int kMeter = 0x2001;
+constexpr int kMeterSymbol = 0x202001;
+
+// A formatter counts as ready once it has written its first value.
+bool FormatOnce(const units::UnitsFormatter& formatter)
+{
+    wchar_t buffer[64];
+    return formatter.Format(12.5, kMeter, buffer, 64, kMeterSymbol) == units::eEOk &&
+           std::wcscmp(buffer, L"12.50 m") == 0;
+}
+
+int Report(long long start, bool ok)
+{
+    const long long elapsed = nvbench::NowNs() - start;
+    if (!ok) {
+        std::fprintf(stderr, "the measured step gave a wrong result\n");
+        return 1;
+    }
+    std::printf("%lld\n", elapsed);
+    return 0;
+}
+
+int g_argc = 1;
+char g_name[] = "bench_startup";
+char* g_argv[] = {g_name, nullptr};
+
+int FirstFormatter()
+{
+    nvbench::StartHost(g_argc, g_argv);
+    const long long start = nvbench::NowNs();
+    units::UnitsFormatter formatter(L"en-US");
+    return Report(start, FormatOnce(formatter));
+}
+
+int SecondFormatter()
+{
+    nvbench::StartHost(g_argc, g_argv);
+    units::UnitsFormatter first(L"en-US");
+    if (!FormatOnce(first))
+        return 1;
+    const long long start = nvbench::NowNs();
+    units::UnitsFormatter second(L"en-US");
+    return Report(start, FormatOnce(second));
+}
+
+int SecondLocale()
+{
+    nvbench::StartHost(g_argc, g_argv);
+    units::UnitsFormatter first(L"en-US");
+    if (!FormatOnce(first))
+        return 1;
+    const long long start = nvbench::NowNs();
+    units::UnitsFormatter second(L"de-DE");
+    return Report(start, FormatOnce(second));
+}
+
+int UdunitsReadXml()
+{
+    ut_set_error_message_handler(ut_ignore);
+    const long long start = nvbench::NowNs();
+    ut_system* system = ut_read_xml(nullptr);
+    const int rc = Report(start, system != nullptr);
+    ut_free_system(system);
+    return rc;
+}
+
+int IcuFirstFormatter()
+{
+    const long long start = nvbench::NowNs();
+    icu::number::LocalizedNumberFormatter formatter =
+        icu::number::NumberFormatter::withLocale(icu::Locale("en", "US"))
+            .unit(icu::MeasureUnit::getMeter())
+            .unitWidth(UNUM_UNIT_WIDTH_SHORT)
+            .precision(icu::number::Precision::fixedFraction(2));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter.formatDouble(12.5, status).toString(status);
+    return Report(start, U_SUCCESS(status) && text == icu::UnicodeString(u"12.50 m"));
+}
+
+NV_BENCH_CHILD("first_formatter", FirstFormatter);
+NV_BENCH_CHILD("second_formatter", SecondFormatter);
+NV_BENCH_CHILD("second_locale", SecondLocale);
+NV_BENCH_CHILD("udunits_read_xml", UdunitsReadXml);
+NV_BENCH_CHILD("icu_first_formatter", IcuFirstFormatter);
+
+void InChild(benchmark::State& state, const char* child)
+{
+    for (auto _ : state) {
+        double ns = 0.0;
+        std::string why;
+        if (!nvbench::RunChild(child, &ns, &why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        state.SetIterationTime(ns * 1e-9);
+    }
+}
+
+// In-process and repeated: a formatter of a locale that is already built,
+// created, used once and destroyed.
+struct SecondFormatterInProcess {
+    units::UnitsFormatter first{L"en-US"};
+
+    bool Check(std::string* why)
+    {
+        if (!FormatOnce(first)) {
+            *why = "the first formatter wrote a wrong text";
+            return false;
+        }
+        return true;
+    }
+    void Run()
+    {
+        units::UnitsFormatter formatter(L"en-US");
+        benchmark::DoNotOptimize(FormatOnce(formatter));
+    }
+};
+
+} // namespace
+
+BENCHMARK_CAPTURE(InChild, first_formatter, "first_formatter")->Name("Startup/first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InChild, second_formatter, "second_formatter")->Name("Startup/second_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InChild, second_locale, "second_locale")->Name("Startup/second_locale")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InChild, udunits, "udunits_read_xml")->Name("Baseline/UDUNITS2_ut_read_xml")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InChild, icu, "icu_first_formatter")->Name("Baseline/ICU_first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+NV_BENCH_CASE("Startup/second_formatter_in_process", SecondFormatterInProcess);
+
+int main(int argc, char** argv) { return nvbench::Main(argc, argv); }

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Prints the medians of the benchmark programs' JSON output and the ratios
+that the library's performance targets are stated in.
+
+    bench-report.py [--callgrind BINDIR] FILE.json...
+
+With --callgrind, every per-call case of the programs in BINDIR is also run
+under valgrind's callgrind, once with 1 and once with 1001 calls, and the
+difference gives the instructions per call (a figure that does not move
+with the load of the machine).
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+# (label, numerator, denominator or None for an absolute figure, must, aim, kind)
+TARGETS = [
+    ('Format "12.50 m" / (snprintf + append)', "Format/meters", "Baseline/snprintf_append", 1.0, 0.6, "ratio"),
+    ('Format "12.50 m" / ICU LocalizedNumberFormatter', "Format/meters", "Baseline/ICU_LocalizedNumberFormatter", 0.3, 0.2, "ratio"),
+    ('Format feet-inches fraction / Format "12.50 m"', "Format/feet_inches_fraction", "Format/meters", 3.0, 2.0, "ratio"),
+    ('Parse "12.5 m/s" / UDUNITS-2 parse + convert', "Parse/velocity", "Baseline/UDUNITS2_parse_convert", 0.25, 0.1, "ratio"),
+    ('Parse "12.5" for a length / strtod', "Parse/number", "Baseline/strtod", 5.0, 3.0, "ratio"),
+    ("First formatter of a process / UDUNITS-2 ut_read_xml", "Startup/first_formatter", "Baseline/UDUNITS2_ut_read_xml", 1.0, 0.3, "ratio"),
+    ("A second formatter of a built locale", "Startup/second_formatter", None, 100e3, 30e3, "time"),
+    ("Heap held by one built locale", "Memory/built_locale", None, 1024 * 1024, 400 * 1024, "bytes"),
+]
+
+
+def base_name(run_name):
+    """The case name without Google Benchmark's decorations."""
+    return re.sub(r"(/iterations:\d+|/manual_time|/repeats:\d+|/real_time)+$", "", run_name)
+
+
+def load(paths):
+    medians = {}
+    for path in paths:
+        try:
+            with open(path) as f:
+                data = json.load(f)
+        except (OSError, ValueError) as e:
+            print(f"bench-report: cannot read {path}: {e}", file=sys.stderr)
+            continue
+        for b in data.get("benchmarks", []):
+            if b.get("error_occurred"):
+                medians[base_name(b.get("run_name", b["name"]))] = {"error": b.get("error_message", "error")}
+                continue
+            aggregate = b.get("aggregate_name")
+            if aggregate not in (None, "median"):
+                continue
+            name = base_name(b.get("run_name", b["name"]))
+            if aggregate is None and name in medians:
+                continue  # a median from repetitions wins over a single run
+            entry = {"ns": b["real_time"] * UNIT_NS.get(b.get("time_unit", "ns"), 1.0)}
+            if "bytes" in b:
+                entry["bytes"] = b["bytes"]
+            medians[name] = entry
+    return medians
+
+
+def show_time(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.1f} us"
+    return f"{ns:.1f} ns"
+
+
+def show_bytes(n):
+    return f"{n / 1024:.0f} KiB"
+
+
+def callgrind(bindir):
+    """Instructions per call of every loop case, by program."""
+    results = {}
+    for program in sorted(os.listdir(bindir)):
+        path = os.path.join(bindir, program)
+        if not program.startswith("bench_") or not os.access(path, os.X_OK):
+            continue
+        listed = subprocess.run([path, "--list-loops"], capture_output=True, text=True)
+        if listed.returncode != 0:
+            continue
+        for case in listed.stdout.split():
+            counts = []
+            for n in (1, 1001):
+                with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
+                    run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}",
+                                          path, "--loop", case, str(n)], capture_output=True, text=True)
+                    total = None
+                    if run.returncode == 0:
+                        for line in open(out.name):
+                            if line.startswith(("summary:", "totals:")):
+                                total = int(line.split()[1])
+                    counts.append(total)
+            if None not in counts:
+                results[case] = (counts[1] - counts[0]) / 1000.0
+            else:
+                results[case] = None
+    return results
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--callgrind", metavar="BINDIR")
+    parser.add_argument("files", nargs="+")
+    args = parser.parse_args()
+    medians = load(args.files)
+
+    print("Medians")
+    for name in sorted(medians):
+        m = medians[name]
+        if "error" in m:
+            print(f"  {name:48} ERROR {m['error']}")
+        elif "bytes" in m:
+            print(f"  {name:48} {show_bytes(m['bytes']):>12}")
+        else:
+            print(f"  {name:48} {show_time(m['ns']):>12}")
+
+    print()
+    print(f"{'Target':56} {'measured':>12} {'must':>10} {'aim':>10}  status")
+    missed = 0
+    for label, num, den, must, aim, kind in TARGETS:
+        a = medians.get(num)
+        b = medians.get(den) if den else None
+        if not a or "error" in a or (den and (not b or "error" in b)):
+            print(f"{label:56} {'n/a':>12} {'':>10} {'':>10}  not measured")
+            missed += 1
+            continue
+        if kind == "ratio":
+            value = a["ns"] / b["ns"]
+            shown, must_s, aim_s = f"{value:.3f}", f"<= {must:g}", f"<= {aim:g}"
+        elif kind == "time":
+            value = a["ns"]
+            shown, must_s, aim_s = show_time(value), f"<= {show_time(must)}", f"<= {show_time(aim)}"
+        else:
+            value = a.get("bytes", float("inf"))
+            shown, must_s, aim_s = show_bytes(value), f"<= {show_bytes(must)}", f"<= {show_bytes(aim)}"
+        status = "aim met" if value <= aim else ("met" if value <= must else "MISSED")
+        if value > must:
+            missed += 1
+        print(f"{label:56} {shown:>12} {must_s:>10} {aim_s:>10}  {status}")
+
+    print(f"{missed} target(s) missed" if missed else "all targets met")
+
+    if args.callgrind:
+        print()
+        print("Instructions per call (callgrind)")
+        for case, ir in callgrind(args.callgrind).items():
+            print(f"  {case:48} {'failed' if ir is None else f'{ir:,.0f}':>12}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
