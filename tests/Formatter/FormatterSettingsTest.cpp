@@ -265,3 +265,27 @@ TEST(NumberTokens, NativeDigitsReplaceTheOldDigitsAndTakeOverOtherStrings)
     EXPECT_EQ(t.Find(L"e"), -1);
     EXPECT_EQ(t.Find(L"9"), 9);
 }
+
+// Callers' elements above 0xFFFF are code points; the formatter keeps and
+// writes them as UTF-16 pairs.
+TEST(FormatterSettings, ElementsAboveTheBmpBecomeSurrogatePairs)
+{
+    UnitsFormatterImp f(L"en-US");
+    const wchar_t sign[] = {static_cast<wchar_t>(0x1F53B), 0};
+    f.SetNegativeSign(sign);
+    EXPECT_EQ(f.GetNegativeSign(), std::wstring(L"\xD83D\xDD3B"));
+
+    wchar_t digits[10];
+    for (int k = 0; k < 10; ++k)
+        digits[k] = static_cast<wchar_t>(0x1D7CE + k); // mathematical bold digits
+    ASSERT_EQ(f.SetNativeDigits(digits), eEOk);
+    wchar_t back[10];
+    f.GetNativeDigits(back);
+    EXPECT_EQ(std::wstring(back, 10), std::wstring(digits, 10));
+    EXPECT_EQ(f.GetNumberTokenTable().Find(L"\xD835\xDFCF"), 1);
+
+    f.SetNumberDecimalPrecision(0);
+    wchar_t buffer[16];
+    ASSERT_EQ(f.FormatNumber(-10, buffer, 16, 0), 7);
+    EXPECT_EQ(std::wstring(buffer), L"\xD83D\xDD3B\xD835\xDFCF\xD835\xDFCE");
+}
