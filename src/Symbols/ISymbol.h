@@ -11,13 +11,16 @@ namespace units {
 
 class ISymbol {
 public:
-    virtual ~ISymbol() = default;
+    // Pure, so that ISymbol itself stays abstract; defined below.
+    virtual ~ISymbol() = 0;
 
 protected:
     ISymbol() = default;
     ISymbol(const ISymbol&) = default;
     ISymbol& operator=(const ISymbol&) = default;
 };
+
+inline ISymbol::~ISymbol() = default;
 
 /// Run-time conversion between the sides of a symbol object (and to concrete
 /// classes). A null pointer or an object of another kind gives null; callers

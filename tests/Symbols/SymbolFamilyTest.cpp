@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 using namespace norvel::platform::core::units;
@@ -64,6 +65,12 @@ public:
 private:
     int* m_destroyed;
 };
+
+static_assert(std::is_abstract<ISymbol>::value && std::is_abstract<IParseSymbol>::value &&
+                  std::is_abstract<IFormatSymbol>::value,
+              "the interfaces cannot be instantiated");
+static_assert(std::has_virtual_destructor<ISymbol>::value,
+              "symbols are deleted through any interface pointer");
 
 TEST(SymbolFamily, BothSidesShareOneISymbol)
 {
