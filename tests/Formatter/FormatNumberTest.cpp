@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,33 @@ TEST(FormatNumber, RoundsAsPrintfDoes)
                 EXPECT_EQ(Format(f, v, 0, 1024), Widen(expected)) << spec << " " << precision << " " << v;
             }
         }
+    }
+}
+
+// The same over random bit patterns (all exponents, subnormals, NaNs and
+// infinities included) and random precisions.
+TEST(FormatNumber, RandomDoublesMatchPrintf)
+{
+    const char letters[] = {'E', 'e', 'f', 'G', 'g'};
+    UnitsFormatterImp f(L"en-US");
+    f.SetPositiveSign(L"+");
+    f.SetIncludePositiveSignInExponent(true);
+    std::mt19937_64 random(0x5EEDF00D);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isnan(v))
+            v = std::copysign(std::numeric_limits<double>::quiet_NaN(), v);
+        const int format = static_cast<int>(random() % 5);
+        // Fixed point of a huge value at a large precision is long but legal.
+        const int precision = static_cast<int>(random() % 100);
+        f.SetNumericFormat(format);
+        f.SetNumberDecimalPrecision(precision);
+        const char spec[] = {'%', '+', '.', '*', letters[format], 0};
+        char expected[1024];
+        std::snprintf(expected, sizeof expected, spec, precision, v);
+        ASSERT_EQ(Format(f, v, 0, 1024), Widen(expected)) << spec << " " << precision << " bits " << bits;
     }
 }
 
