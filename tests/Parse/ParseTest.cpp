@@ -120,7 +120,27 @@ const ParseCase kCompoundNotations[] = {
     {L"N 45\u00B030\u2032 E", kDegree, eEOk, 44.5},
     {L"S 12\u00B030\u2032 W", kDegree, eEOk, -102.5},
     {L"45\u00B0", kMeter, eEParseFailed, 0},
+    {L"2 45\u00B0", kDegree, eEParseFailed, 0},
+    {L"45\u00B0 30\u2032", kDegree, eEParseFailed, 0},
+    {L"45d30\u2032", kDegree, eEOk, 45.5},
+    {L"N45\u00B0E", kDegree, eEOk, 45.0},
+    {L"N 45\u00B0 E", kDegree, eEParseFailed, 0},  // whole degrees need the letter right after
+    {L"N 30\u00B015' W", kDegree, eEOk, 90.0 + 30.25},
+    {L"N 90\u00B000\u2032 E", kDegree, eEOk, 0.0},
+    {L"N 95\u00B0E", kDegree, eEParseFailed, 0},
+    {L"N", kDegree, eEOk, 90.0},
+    {L"S", kDegree, eEOk, -90.0},
+    {L"E", kDegree, eEOk, 0.0},
+    {L"W", kDegree, eEOk, 180.0},
+    {L"30\u2032", kDegree, eEOk, 0.5},
+    {L"30\u2032", kSecond, eEOk, 1800.0},
+    {L"30\u2032", kKilogram, eEParseFailed, 0},
+    {L"3/0\u2033", kInch, eEParseFailed, 0},
+    {L"5 - 3/4\u2033", kInch, eEOk, 5.75},
     {L"5 g", kKilogram, eEOk, 0.005},
+    {L"5 g", kDegree, eEOk, 4.5},                  // grads for an angle
+    {L"5 d", kSecond, eEOk, 5 * 86400.0},
+    {L"5 d", kDegree, eEOk, 5.0},
 };
 
 // A power right after a unit text that holds an operator binds to the last
