@@ -52,6 +52,8 @@ GREEK_MU = '\u03bc'
 MICRO_SIGN = '\u00b5'
 OHM_SIGN = '\u2126'
 GREEK_OMEGA = '\u03a9'
+A_RING = '\u00c5'
+ANGSTROM_SIGN = '\u212b'
 
 
 class DataError(Exception):
@@ -103,7 +105,7 @@ def read_tsv(name, min_fields, required=True):
 
 
 def micro_and_ohm_variants(text):
-    """Spellings users type for a text with the micro or ohm sign."""
+    """Spellings users type for a text with the micro, ohm or angstrom sign."""
     variants = []
     if MICRO_SIGN in text:
         variants.append(text.replace(MICRO_SIGN, GREEK_MU))
@@ -111,6 +113,8 @@ def micro_and_ohm_variants(text):
             variants.append(text.replace(MICRO_SIGN, 'u'))
     if GREEK_OMEGA in text:
         variants.append(text.replace(GREEK_OMEGA, OHM_SIGN))
+    if A_RING in text:
+        variants.append(text.replace(A_RING, ANGSTROM_SIGN))
     return variants
 
 
@@ -131,6 +135,12 @@ class Model:
         for loc in LOCALES:
             self.texts[loc] = self.read_symbol_texts(loc)
         self.names = {loc: self.read_names(loc) for loc in LOCALES if loc != 'en-US'}
+        # Primary texts of every locale: an automatic spelling variant never
+        # takes a text that names another unit.
+        self.primary = collections.defaultdict(set)
+        for loc in LOCALES:
+            for key, uid in self.key_unit.items():
+                self.primary[self.texts[loc][key]].add(uid)
         self.alternates = {}
         for loc in LOCALES:
             self.alternates[loc] = self.read_alternates(loc)
@@ -180,7 +190,9 @@ class Model:
             spellings = []
             # English spellings are typed everywhere; a locale adds its own first.
             english = ([self.texts['en-US'][key]] + self.alternates['en-US'].get(key, [])) if loc != 'en-US' else []
-            for s in alternates.get(key, []) + micro_and_ohm_variants(text) + english:
+            uid = self.key_unit[key]
+            automatic = [v for v in micro_and_ohm_variants(text) if self.primary.get(v, {uid}) == {uid}]
+            for s in alternates.get(key, []) + automatic + english:
                 if s != text and s not in spellings:
                     spellings.append(s)
             if len(spellings) > MAX_ALTERNATES:

@@ -224,6 +224,10 @@
         <translation>uin</translation>
     </message>
     <message>
+        <source>eSAWithRingAbove_Alternate1</source>
+        <translation>Å</translation>
+    </message>
+    <message>
         <source>eSmil_Alternate1</source>
         <translation>mils</translation>
     </message>
@@ -347,6 +351,14 @@
         <translation>mm2</translation>
     </message>
     <message>
+        <source>eSsqAWithRingAbove_Alternate1</source>
+        <translation>sq Å</translation>
+    </message>
+    <message>
+        <source>eSAWithRingAbove2_Alternate1</source>
+        <translation>Å²</translation>
+    </message>
+    <message>
         <source>eSsqmu_Alternate1</source>
         <translation>sq μ</translation>
     </message>
@@ -383,11 +395,11 @@
     <name>UnitSymbol_Volume</name>
     <message>
         <source>eSL_Alternate1</source>
-        <translation>l</translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>eSL_Alternate2</source>
-        <translation>Liter</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>eSL_Alternate3</source>
@@ -451,7 +463,7 @@
     </message>
     <message>
         <source>eScL_Alternate1</source>
-        <translation>cl</translation>
+        <translation>cL</translation>
     </message>
     <message>
         <source>eSft3_Alternate1</source>
@@ -519,23 +531,39 @@
     </message>
     <message>
         <source>eSmuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSmuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSmL_Alternate1</source>
-        <translation>ml</translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>eSmL_Alternate2</source>
@@ -566,8 +594,20 @@
         <translation>barrels</translation>
     </message>
     <message>
+        <source>eSdaL_Alternate1</source>
+        <translation>daL</translation>
+    </message>
+    <message>
+        <source>eScuAWithRingAbove_Alternate1</source>
+        <translation>cu Å</translation>
+    </message>
+    <message>
+        <source>eSAWithRingAbove3_Alternate1</source>
+        <translation>Å³</translation>
+    </message>
+    <message>
         <source>eSkL_Alternate1</source>
-        <translation>kl</translation>
+        <translation>kL</translation>
     </message>
     <message>
         <source>eSuin3_Alternate1</source>
@@ -810,11 +850,55 @@
 <context>
     <name>UnitSymbol_Concentration</name>
     <message>
+        <source>eSngPerL_Alternate1</source>
+        <translation>ng/L</translation>
+    </message>
+    <message>
+        <source>eSngPerdL_Alternate1</source>
+        <translation>ng/dL</translation>
+    </message>
+    <message>
+        <source>eSngPermL_Alternate1</source>
+        <translation>ng/mL</translation>
+    </message>
+    <message>
         <source>eSngPermuL_Alternate1</source>
-        <translation>ng/μL</translation>
+        <translation>ng/μl</translation>
     </message>
     <message>
         <source>eSngPermuL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate5</source>
+        <translation>ng/uL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate1</source>
+        <translation>ng/μl</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate5</source>
         <translation>ng/uL</translation>
     </message>
 </context>
@@ -910,20 +994,56 @@
         <translation>kg/m3</translation>
     </message>
     <message>
+        <source>eSkgPerL_Alternate1</source>
+        <translation>kg/L</translation>
+    </message>
+    <message>
+        <source>eSgPerL_Alternate1</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
         <source>eSmugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSmugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate5</source>
         <translation>ug/mL</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate5</source>
         <translation>ug/mL</translation>
+    </message>
+    <message>
+        <source>eSmgPermL_Alternate1</source>
+        <translation>mg/mL</translation>
     </message>
     <message>
         <source>eSgPerCM3_Alternate1</source>
@@ -989,11 +1109,11 @@
     </message>
     <message>
         <source>eSLPers_Alternate1</source>
-        <translation>l/s</translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate1</source>
-        <translation>l/min</translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate2</source>
@@ -1002,6 +1122,14 @@
     <message>
         <source>eSLPermin_Alternate3</source>
         <translation>LPM</translation>
+    </message>
+    <message>
+        <source>eSLPerh_Alternate1</source>
+        <translation>L/h</translation>
+    </message>
+    <message>
+        <source>eSLPerhr_Alternate1</source>
+        <translation>L/hr</translation>
     </message>
     <message>
         <source>eSgalPermin_Alternate1</source>
@@ -1024,8 +1152,20 @@
         <translation>usgpd</translation>
     </message>
     <message>
+        <source>eSmLPermin_Alternate1</source>
+        <translation>mL/min</translation>
+    </message>
+    <message>
         <source>eScuftPermin_Alternate1</source>
         <translation>CFM</translation>
+    </message>
+    <message>
+        <source>eSLPerd_Alternate1</source>
+        <translation>L/d</translation>
+    </message>
+    <message>
+        <source>eSmLPerd_Alternate1</source>
+        <translation>ML/d</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1837,35 @@
     <message>
         <source>eSlm_Alternate2</source>
         <translation>lumens</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDensity</name>
+    <message>
+        <source>eSLPersm2_Alternate1</source>
+        <translation>L/(s·m²)</translation>
+    </message>
+    <message>
+        <source>eSLPerssqm_Alternate1</source>
+        <translation>L/(s·sq m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByVolume</name>
+    <message>
+        <source>eSLPersm3_Alternate1</source>
+        <translation>L/(s·m³)</translation>
+    </message>
+    <message>
+        <source>eSLPercum_Alternate1</source>
+        <translation>L/(s·cu m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByPower</name>
+    <message>
+        <source>eSLPerskW_Alternate1</source>
+        <translation>L/(s·kW)</translation>
     </message>
 </context>
 <context>

@@ -666,7 +666,7 @@
     <name>UnitSymbol_Volume</name>
     <message>
         <source>eSL</source>
-        <translation>L</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>eScm3</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>eScL</source>
-        <translation>cL</translation>
+        <translation>cl</translation>
     </message>
     <message>
         <source>eScuft</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>eSmuL</source>
-        <translation>µL</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>eSuL</source>
-        <translation>µL</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>eSmul_OneChar</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>eSmL</source>
-        <translation>mL</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>eSpt_Imp</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>eSdaL</source>
-        <translation>daL</translation>
+        <translation>dal</translation>
     </message>
     <message>
         <source>eSdr</source>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>eSkL</source>
-        <translation>kL</translation>
+        <translation>kl</translation>
     </message>
     <message>
         <source>eSkl_OneChar</source>
@@ -1599,23 +1599,23 @@
     <name>UnitSymbol_Concentration</name>
     <message>
         <source>eSngPerL</source>
-        <translation>ng/L</translation>
+        <translation>ng/l</translation>
     </message>
     <message>
         <source>eSngPerdL</source>
-        <translation>ng/dL</translation>
+        <translation>ng/dl</translation>
     </message>
     <message>
         <source>eSngPermL</source>
-        <translation>ng/mL</translation>
+        <translation>ng/ml</translation>
     </message>
     <message>
         <source>eSngPermuL</source>
-        <translation>ng/µL</translation>
+        <translation>ng/µl</translation>
     </message>
     <message>
         <source>eSngPeruL</source>
-        <translation>ng/uL</translation>
+        <translation>ng/µl</translation>
     </message>
 </context>
 <context>
@@ -1953,23 +1953,23 @@
     </message>
     <message>
         <source>eSkgPerL</source>
-        <translation>kg/L</translation>
+        <translation>kg/l</translation>
     </message>
     <message>
         <source>eSgPerL</source>
-        <translation>g/L</translation>
+        <translation>g/l</translation>
     </message>
     <message>
         <source>eSmugPermL</source>
-        <translation>µg/mL</translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>eSugPermL</source>
-        <translation>µg/mL</translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>eSmgPermL</source>
-        <translation>mg/mL</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>eSgPerCM3</source>
@@ -2150,7 +2150,7 @@
     </message>
     <message>
         <source>eSLPers</source>
-        <translation>L/s</translation>
+        <translation>l/s</translation>
     </message>
     <message>
         <source>eSLps</source>
@@ -2158,15 +2158,15 @@
     </message>
     <message>
         <source>eSLPermin</source>
-        <translation>L/min</translation>
+        <translation>l/min</translation>
     </message>
     <message>
         <source>eSLPerh</source>
-        <translation>L/h</translation>
+        <translation>l/h</translation>
     </message>
     <message>
         <source>eSLPerhr</source>
-        <translation>L/hr</translation>
+        <translation>l/hr</translation>
     </message>
     <message>
         <source>eSgalPers</source>
@@ -2218,7 +2218,7 @@
     </message>
     <message>
         <source>eSmLPermin</source>
-        <translation>mL/min</translation>
+        <translation>ml/min</translation>
     </message>
     <message>
         <source>eScm3Permin</source>
@@ -2374,11 +2374,11 @@
     </message>
     <message>
         <source>eSLPerd</source>
-        <translation>L/d</translation>
+        <translation>l/d</translation>
     </message>
     <message>
         <source>eSmLPerd</source>
-        <translation>ML/d</translation>
+        <translation>Ml/d</translation>
     </message>
     <message>
         <source>eSUsgalPerd</source>
@@ -4385,11 +4385,11 @@
     </message>
     <message>
         <source>eSLPersm2</source>
-        <translation>L/(s·m²)</translation>
+        <translation>l/(s·m²)</translation>
     </message>
     <message>
         <source>eSLPerssqm</source>
-        <translation>L/(s·sq m)</translation>
+        <translation>l/(s·sq m)</translation>
     </message>
 </context>
 <context>
@@ -4420,11 +4420,11 @@
     </message>
     <message>
         <source>eSLPersm3</source>
-        <translation>L/(s·m³)</translation>
+        <translation>l/(s·m³)</translation>
     </message>
     <message>
         <source>eSLPercum</source>
-        <translation>L/(s·cu m)</translation>
+        <translation>l/(s·cu m)</translation>
     </message>
 </context>
 <context>
@@ -4443,7 +4443,7 @@
     </message>
     <message>
         <source>eSLPerskW</source>
-        <translation>L/(s·kW)</translation>
+        <translation>l/(s·kW)</translation>
     </message>
 </context>
 <context>

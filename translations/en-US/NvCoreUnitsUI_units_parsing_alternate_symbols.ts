@@ -192,6 +192,10 @@
         <translation>uin</translation>
     </message>
     <message>
+        <source>eSAWithRingAbove_Alternate1</source>
+        <translation>Å</translation>
+    </message>
+    <message>
         <source>eSmil_Alternate1</source>
         <translation>mils</translation>
     </message>
@@ -301,6 +305,14 @@
     <message>
         <source>eSmm2_Alternate1</source>
         <translation>mm2</translation>
+    </message>
+    <message>
+        <source>eSsqAWithRingAbove_Alternate1</source>
+        <translation>sq Å</translation>
+    </message>
+    <message>
+        <source>eSAWithRingAbove2_Alternate1</source>
+        <translation>Å²</translation>
     </message>
     <message>
         <source>eSsqmu_Alternate1</source>
@@ -508,6 +520,14 @@
     <message>
         <source>eSbbl_Alternate2</source>
         <translation>barrels</translation>
+    </message>
+    <message>
+        <source>eScuAWithRingAbove_Alternate1</source>
+        <translation>cu Å</translation>
+    </message>
+    <message>
+        <source>eSAWithRingAbove3_Alternate1</source>
+        <translation>Å³</translation>
     </message>
     <message>
         <source>eSkL_Alternate1</source>
@@ -743,6 +763,14 @@
     </message>
     <message>
         <source>eSngPermuL_Alternate2</source>
+        <translation>ng/uL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate1</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate2</source>
         <translation>ng/uL</translation>
     </message>
 </context>

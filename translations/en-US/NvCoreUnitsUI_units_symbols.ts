@@ -1615,7 +1615,7 @@
     </message>
     <message>
         <source>eSngPeruL</source>
-        <translation>ng/uL</translation>
+        <translation>ng/µL</translation>
     </message>
 </context>
 <context>
