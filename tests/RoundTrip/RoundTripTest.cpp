@@ -29,20 +29,22 @@ struct Exception
 };
 
 const Exception kAllLocales[] = {
-    {0x508002, "surveyor's bearing: a bearing in whole degrees (N 60° E) is not read back, and angles "
-               "are written as quadrant bearings, not as the value"},
-    // A prime after a number always reads as the international foot.
+    {0x508002, "surveyor's bearing: it shows a direction, not a count of turns; 1234.5678 degrees is "
+               "written N 64\u00B034'4\" W and reads back as 154.5678 degrees"},
+    // Their text is the prime, a built-in text that always reads as the
+    // international foot; the difference shows in 1234.5678.
     {0x302018, "Benoit foot written with a prime reads back as the international foot"},
-    {0x302019, "Clarke foot written with a prime reads back as the international foot"},
+    {0x302019, "Clarke's foot written with a prime reads back as the international foot"},
     {0x30201A, "Indian foot written with a prime reads back as the international foot"},
-    {0x30201B, "Sear foot written with a prime reads back as the international foot"},
+    {0x30201B, "Sear's foot written with a prime reads back as the international foot"},
     {0x30201C, "US survey foot written with a prime reads back as the international foot"},
 };
 
-// Degrees, minutes and seconds show whole seconds at this precision.
+// Degrees, minutes and seconds (and bearings) show whole seconds at this
+// precision.
 bool WritesWholeSeconds(int id)
 {
-    return id == 0x408002 || id == 0x608002;
+    return id == 0x408002 || id == 0x508002 || id == 0x608002;
 }
 
 bool WritesBinaryFractions(int id)
@@ -165,6 +167,8 @@ void Check(const wchar_t* locale, std::initializer_list<Exception> own)
     ASSERT_GT(outcome.symbols, 0) << "no catalogue";
     std::printf("[ RoundTrip ] %s: %d of %d symbols round-trip, %zu listed exceptions\n", Narrow(locale).c_str(),
                 outcome.roundTripped, outcome.symbols, exceptions.size());
+    for (const auto& e : exceptions)
+        std::printf("[ RoundTrip ]   exception 0x%X: %s\n", static_cast<unsigned>(e.first), e.second.c_str());
     for (const std::string& failure : outcome.failures)
         ADD_FAILURE() << failure;
 }
