@@ -210,17 +210,21 @@ ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
 {
     if (!digits)
         return eEFailed;
+    // Compared as stored: two elements that are no code points both become
+    // U+FFFD and would be one digit for the reader.
+    std::wstring glyphs[10];
+    for (int k = 0; k < 10; ++k)
+        widetext::AppendUnit(glyphs[k], digits[k]);
     for (int i = 0; i < 10; ++i) {
         for (int j = i + 1; j < 10; ++j) {
-            if (digits[i] == digits[j])
+            if (glyphs[i] == glyphs[j])
                 return eEFailed;
         }
     }
     for (int k = 0; k < 10; ++k)
         m_numberTokens.Remove(m_number.digits[k]);
     for (int k = 0; k < 10; ++k) {
-        m_number.digits[k].clear();
-        widetext::AppendUnit(m_number.digits[k], digits[k]);
+        m_number.digits[k] = glyphs[k];
         m_numberTokens.Enter(m_number.digits[k], k);
     }
     return eEOk;

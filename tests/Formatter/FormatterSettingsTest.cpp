@@ -284,6 +284,15 @@ TEST(FormatterSettings, ElementsAboveTheBmpBecomeSurrogatePairs)
     EXPECT_EQ(std::wstring(back, 10), std::wstring(digits, 10));
     EXPECT_EQ(f.GetNumberTokenTable().Find(L"\xD835\xDFCF"), 1);
 
+    // Elements that are no code points at all would read as one digit.
+    wchar_t invalid[10];
+    std::copy(digits, digits + 10, invalid);
+    invalid[3] = static_cast<wchar_t>(0x110000);
+    invalid[7] = static_cast<wchar_t>(-5);
+    EXPECT_EQ(f.SetNativeDigits(invalid), eEFailed);
+    f.GetNativeDigits(back);
+    EXPECT_EQ(std::wstring(back, 10), std::wstring(digits, 10));
+
     f.SetNumberDecimalPrecision(0);
     wchar_t buffer[16];
     ASSERT_EQ(f.FormatNumber(-10, buffer, 16, 0), 7);
