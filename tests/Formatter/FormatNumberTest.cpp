@@ -276,13 +276,13 @@ TEST(FormatNumber, RoundsAsPrintfDoes)
     f.SetIncludePositiveSignInExponent(true);
     for (const auto& fmt : formats) {
         f.SetNumericFormat(fmt.format);
-        const char spec[] = {'%', '+', '.', '*', fmt.letter, 0};
+        const char conversion[] = {'%', '+', '.', '*', fmt.letter, 0};
         for (int precision : {0, 1, 2, 3, 6, 17, 40}) {
             f.SetNumberDecimalPrecision(precision);
             for (double v : values) {
                 char expected[1024];
-                std::snprintf(expected, sizeof expected, spec, precision, v);
-                EXPECT_EQ(Format(f, v, 0, 1024), Widen(expected)) << spec << " " << precision << " " << v;
+                std::snprintf(expected, sizeof expected, conversion, precision, v);
+                EXPECT_EQ(Format(f, v, 0, 1024), Widen(expected)) << conversion << " " << precision << " " << v;
             }
         }
     }
@@ -308,10 +308,10 @@ TEST(FormatNumber, RandomDoublesMatchPrintf)
         const int precision = static_cast<int>(random() % 100);
         f.SetNumericFormat(format);
         f.SetNumberDecimalPrecision(precision);
-        const char spec[] = {'%', '+', '.', '*', letters[format], 0};
+        const char conversion[] = {'%', '+', '.', '*', letters[format], 0};
         char expected[1024];
-        std::snprintf(expected, sizeof expected, spec, precision, v);
-        ASSERT_EQ(Format(f, v, 0, 1024), Widen(expected)) << spec << " " << precision << " bits " << bits;
+        std::snprintf(expected, sizeof expected, conversion, precision, v);
+        ASSERT_EQ(Format(f, v, 0, 1024), Widen(expected)) << conversion << " " << precision << " bits " << bits;
     }
 }
 
