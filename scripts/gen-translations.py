@@ -15,9 +15,11 @@ names-<locale>.tsv the translated names, alternates-<locale>.tsv extra
 spellings the parser accepts. The generator refuses data that would make the
 parser read a text as two different units.
 
-Usage: gen-translations.py [--out DIR] [--check]
-  --out DIR  write below DIR instead of translations/
-  --check    write nothing; exit 1 when the committed files differ
+Usage: gen-translations.py [--out DIR] [--data DIR] [--check]
+  --out DIR   write below DIR instead of translations/
+  --data DIR  read the data files from DIR instead of translations/data/
+  --check     write nothing; exit 1 when the files below --out differ
+Exit status 2 means the data were refused.
 """
 
 import argparse
@@ -31,7 +33,7 @@ from xml.sax.saxutils import escape
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 CATALOGUE = os.path.join(ROOT, 'src', 'CoreUnits')
-DATA = os.path.join(ROOT, 'translations', 'data')
+DATA = os.path.join(ROOT, 'translations', 'data')  # --data replaces it
 LOCALES = ['en-US', 'de-DE', 'fr-FR']
 MAX_ALTERNATES = 10
 
@@ -306,10 +308,13 @@ def summary(model):
 
 
 def main():
+    global DATA
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--out', default=os.path.join(ROOT, 'translations'))
     parser.add_argument('--check', action='store_true')
+    parser.add_argument('--data', default=DATA)
     args = parser.parse_args()
+    DATA = args.data
     try:
         model = Model()
     except DataError as e:
