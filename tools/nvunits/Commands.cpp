@@ -114,12 +114,15 @@ bool resolveTarget(const UnitResolver& resolver, const QString& name, int* unit,
     return true;
 }
 
-int convertCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
+// convert and parse both read TEXT as a quantity of TARGET's dimension;
+// convert writes it back with TARGET, parse prints the bare number.
+int readCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args,
+                const QString& name, const QString& targetWord, bool writeBack)
 {
     const int needed = session.batch() ? 1 : 2;
     if (args.size() != needed)
-        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch convert TARGET")
-                                     : QStringLiteral("usage: nvunits convert TEXT TARGET"));
+        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch %1 %2").arg(name, targetWord)
+                                     : QStringLiteral("usage: nvunits %1 TEXT %2").arg(name, targetWord));
     int unit = 0;
     int symbol = 0;
     QString error;
@@ -132,35 +135,15 @@ int convertCommand(const CliSession& session, const UnitResolver& resolver, cons
                         if (!parseAs(f, text, unit, &value)) {
                             *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
                             return false;
+                        }
+                        if (!writeBack) {
+                            *result = fullPrecision(value);
+                            return true;
                         }
                         if (!formatWith(f, value, unit, symbol, result)) {
                             *message = QStringLiteral("cannot write %1 with %2").arg(fullPrecision(value), args.last());
                             return false;
                         }
-                        return true;
-                    });
-}
-
-int parseCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
-{
-    const int needed = session.batch() ? 1 : 2;
-    if (args.size() != needed)
-        return usage(session.batch() ? QStringLiteral("usage: nvunits --batch parse UNIT")
-                                     : QStringLiteral("usage: nvunits parse TEXT UNIT"));
-    int unit = 0;
-    int symbol = 0;
-    QString error;
-    if (!resolveTarget(resolver, args.last(), &unit, &symbol, &error))
-        return usage(error);
-    const UnitsFormatter& f = session.formatter();
-    return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
-                    [&](const QString& text, QString* result, QString* message) {
-                        double value = 0.0;
-                        if (!parseAs(f, text, unit, &value)) {
-                            *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
-                            return false;
-                        }
-                        *result = fullPrecision(value);
                         return true;
                     });
 }
@@ -268,11 +251,11 @@ int runCommand(const CliSession& session, const QStringList& positional)
     const QStringList args = positional.mid(1);
     UnitResolver resolver(session.formatter());
     if (command == QLatin1String("convert"))
-        return convertCommand(session, resolver, args);
+        return readCommand(session, resolver, args, command, QStringLiteral("TARGET"), true);
     if (command == QLatin1String("format"))
         return formatCommand(session, resolver, args);
     if (command == QLatin1String("parse"))
-        return parseCommand(session, resolver, args);
+        return readCommand(session, resolver, args, command, QStringLiteral("UNIT"), false);
     if (command == QLatin1String("names"))
         return namesCommand(session, resolver, args);
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
