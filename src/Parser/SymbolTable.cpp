@@ -30,15 +30,15 @@ namespace {
 
 constexpr int kAttached = 1;
 
-constexpr int kDimensionlessGroup = 0x1000;
+constexpr int kGroupDimensionless = 0x1000;
 constexpr int kDimensionlessUnit = 0x1001;
 constexpr int kDimensionlessBare = 0x101001;   // writes a bare number
 constexpr int kDimensionlessText = 0x201001;
-constexpr int kLengthGroup = 0x2000;
-constexpr int kAngleGroup = 0x8000;
-constexpr int kTemperatureGroup = 0x2A000;
-constexpr int kTemperatureRateGroup = 0x2B000;
-constexpr int kTimeGroup = 0x2C000;
+constexpr int kGroupLength = 0x2000;
+constexpr int kGroupAngle = 0x8000;
+constexpr int kGroupTemperature = 0x2A000;
+constexpr int kGroupTemperatureRate = 0x2B000;
+constexpr int kGroupTime = 0x2C000;
 
 int GroupIndex(int id) { return ((id >> 12) & 0xFF) - 1; }
 int TypeIndex(int id) { return (id & 0xFFF) - 1; }
@@ -71,46 +71,46 @@ MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
     const int unit = id & 0xFFFFF;
     const QString text = names.GetUnitSymbolText(id);
     auto generic = [&](bool attached) {
-        return MadeSymbol{static_cast<IParseSymbol*>(new GenericSymbol2(text, unit, attached ? kAttached : 0)), true};
+        return MadeSymbol{new GenericSymbol2(text, unit, attached ? kAttached : 0), true};
     };
 
     switch (id & 0xFF000) {
-    case kLengthGroup:
+    case kGroupLength:
         switch (id) {
-        case 0x502016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, false)), false};
-        case 0x602016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, true)), false};
-        case 0x702016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, true, false)), false};
-        case 0x802016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, true, true)), false};
-        case 0x902016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, false, true, false)), false};
-        case 0xA02016: return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, false, true, true)), false};
+        case 0x502016: return {new PrimeDoublePrimeSymbol2(text, id, true, false, false), false};
+        case 0x602016: return {new PrimeDoublePrimeSymbol2(text, id, true, false, true), false};
+        case 0x702016: return {new PrimeDoublePrimeSymbol2(text, id, true, true, false), false};
+        case 0x802016: return {new PrimeDoublePrimeSymbol2(text, id, true, true, true), false};
+        case 0x902016: return {new PrimeDoublePrimeSymbol2(text, id, false, true, false), false};
+        case 0xA02016: return {new PrimeDoublePrimeSymbol2(text, id, false, true, true), false};
         default: break;
         }
-        // Feet with a prime (international and survey foot) and the inch
-        // with a double prime are written against the number.
+        // The feet written with a prime and the inch written with a double
+        // prime stand against the number.
         return generic(id == 0x402016 || (VariantIndex(id) == 2 && unit >= 0x2017 && unit <= 0x201C));
-    case kAngleGroup:
+    case kGroupAngle:
         switch (id) {
-        case 0x408002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, false, true)), false};
-        case 0x508002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, true, true)), false};
-        case 0x608002: return {static_cast<IParseSymbol*>(new DegreePrimeDoublePrimeSymbol2(text, false, false)), false};
+        case 0x408002: return {new DegreePrimeDoublePrimeSymbol2(text, false, true), false};
+        case 0x508002: return {new DegreePrimeDoublePrimeSymbol2(text, true, true), false};
+        case 0x608002: return {new DegreePrimeDoublePrimeSymbol2(text, false, false), false};
         default: break;
         }
         return generic(OneOf(id, {0x208002, 0x308004, 0x308009, 0x408001, 0x508008}));
-    case kTemperatureGroup:
+    case kGroupTemperature:
         if (unit == 0x2A002 || unit == 0x2A003) {
             const int variant = VariantIndex(id) + 1;
             if (variant >= 1 && variant <= 4) {
                 const int interval = unit == 0x2A002 ? 0x2A001 : 0x2A004;
                 const bool attached = variant == 2 || variant == 4;
-                return {static_cast<IParseSymbol*>(new LinearSymbol2(text, unit, interval, attached ? kAttached : 0)), true};
+                return {new LinearSymbol2(text, unit, interval, attached ? kAttached : 0), true};
             }
         }
         return generic(OneOf(id, {0x22A004, 0x32A004}));
-    case kTemperatureRateGroup:
+    case kGroupTemperatureRate:
         return generic(OneOf(id, {0x22B001, 0x22B002}));
-    case kTimeGroup:
+    case kGroupTime:
         if (id == 0x52C001)
-            return {static_cast<IParseSymbol*>(new PrimeDoublePrimeSymbol2(text, id, true, false, false)), false};
+            return {new PrimeDoublePrimeSymbol2(text, id, true, false, false), false};
         return generic(OneOf(id, {0x32C016, 0x42C001}));
     default:
         return generic(false);
@@ -210,7 +210,7 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
         auto& typeSlots = symbols[static_cast<std::size_t>(g)];
         typeSlots.resize(types.size());
 
-        if ((group & 0xFF000) == kDimensionlessGroup) {
+        if ((group & 0xFF000) == kGroupDimensionless) {
             // Two fixed variants, not read from the catalogue: a bare number,
             // and the number with the dimensionless unit's text.
             const int t = TypeIndex(kDimensionlessUnit);
@@ -219,11 +219,10 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
             auto& variants = typeSlots[static_cast<std::size_t>(t)];
             variants.resize(2);
             const QString display = names.GetUnitSymbolText(kDimensionlessBare);
-            ISymbol* bare = static_cast<IParseSymbol*>(
-                new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display));
+            ISymbol* bare = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display);
             variants[0].reset(new SymbolHolder{bare});
-            ISymbol* withText = static_cast<IParseSymbol*>(
-                new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0));
+            ISymbol* withText =
+                new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
             variants[1].reset(new SymbolHolder{withText});
             EnterTexts(withText, kDimensionlessText, true, false, names);
             continue;
