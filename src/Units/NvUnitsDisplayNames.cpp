@@ -32,6 +32,7 @@ const char kSymbolsFile[] = "NvCoreUnitsUI_units_symbols";
 const char kAlternateSymbolsFile[] = "NvCoreUnitsUI_units_parsing_alternate_symbols";
 const char kUnitSymbolContextPrefix[] = "UnitSymbol_";
 const int kMaxAlternates = 10;
+static_assert(kMaxAlternates < 100, "alternate keys are numbered with at most two digits");
 
 using AlternatesBySymbol = QMap<int, QStringList>;
 
@@ -43,6 +44,9 @@ struct ProcessNames {
     QMap<int, const UnitSymbolKeyEntry*> unitSymbols;
     QMap<int, const QString*> numberFormats;
     QMap<QString, AlternatesBySymbol> alternates; // by exact locale name
+    // Translation context of the symbols of each group ("UnitSymbol_Length"),
+    // by group id; filled once with the other maps, then only read.
+    QMap<int, QString> symbolContexts;
     const QStringList emptyList;
 };
 
@@ -75,9 +79,16 @@ QString ManagerLocaleOrDefault()
     return locale.isEmpty() ? QStringLiteral("en-US") : locale;
 }
 
+QString MakeUnitSymbolContext(int group)
+{
+    return QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(group);
+}
+
 QString UnitSymbolContext(int symbolId)
 {
-    return QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(symbolId & 0xFF000);
+    const ProcessNames& names = Names();
+    const auto it = names.symbolContexts.constFind(symbolId & 0xFF000);
+    return it != names.symbolContexts.constEnd() ? *it : MakeUnitSymbolContext(symbolId & 0xFF000);
 }
 
 void FillCatalogueMaps(ProcessNames& names)
@@ -94,6 +105,10 @@ void FillCatalogueMaps(ProcessNames& names)
         for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
             names.unitSymbols.insert(e->id, e);
     }
+    if (names.symbolContexts.isEmpty()) {
+        for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
+            names.symbolContexts.insert(e->id & 0xFF000, MakeUnitSymbolContext(e->id & 0xFF000));
+    }
 }
 
 void FillNumberFormatMap(ProcessNames& names)
@@ -105,18 +120,24 @@ void FillNumberFormatMap(ProcessNames& names)
 }
 
 // Every numbered key is tried: a gap in the numbering does not end the list.
-QStringList CollectAlternates(const QTranslator& translator, int symbolId)
+// The keys differ only in their number, so they are built in one buffer;
+// the symbols come in id order, so a group's context is made once.
+QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, int symbolId)
 {
     QStringList result;
     const UnitsConfig* config = UnitsConfig::GetInstance();
     if (!config)
         return result;
     const std::wstring globalName = config->GetGlobalName(symbolId);
-    const QString stem = QStringLiteral("eS")
-        + StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size()));
-    const QByteArray context = UnitSymbolContext(symbolId).toUtf8();
+    QByteArray key = "eS" + StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8()
+        + "_Alternate";
+    const int stem = key.size();
+    key.reserve(stem + 2);
     for (int n = 1; n <= kMaxAlternates; ++n) {
-        const QByteArray key = (stem + QStringLiteral("_Alternate") + QString::number(n)).toUtf8();
+        key.truncate(stem);
+        if (n >= 10)
+            key.append(static_cast<char>('0' + n / 10));
+        key.append(static_cast<char>('0' + n % 10));
         const QString text = translator.translate(context.constData(), key.constData(), nullptr, -1);
         if (!text.isEmpty())
             result.append(text);
@@ -130,8 +151,14 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         return;
     AlternatesBySymbol bySymbol;
     if (!translator.isEmpty()) {
+        int contextGroup = -1;
+        QByteArray context;
         for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
-            QStringList list = CollectAlternates(translator, it.key());
+            if ((it.key() & 0xFF000) != contextGroup) {
+                contextGroup = it.key() & 0xFF000;
+                context = UnitSymbolContext(it.key()).toUtf8();
+            }
+            QStringList list = CollectAlternates(translator, context, it.key());
             if (!list.isEmpty())
                 bySymbol.insert(it.key(), list);
         }
