@@ -3,10 +3,14 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 20
+FUZZ_TARGETS = parse symbol_strings format
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-plain test-asan test-tsan demo bench fuzz install clean
+.PHONY: all deps build test test-plain test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install clean
 
 all: build
 
@@ -26,7 +30,37 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS)
 
-test: test-plain test-asan
+# The thread tests under ThreadSanitizer.
+test-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DNVUNITS_SANITIZE=thread -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake --build $(TSAN_DIR) -j$(JOBS)
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --test-dir $(TSAN_DIR) --output-on-failure -R '^Threads'
+
+# libFuzzer targets (clang, ASan+UBSan). New inputs go to $(FUZZ_DIR)/corpus;
+# the seeds in fuzz/corpus are read, never written.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNVUNITS_FUZZ=ON \
+	  -DNVUNITS_BUILD_TESTS=OFF -DBUILD_TESTING=OFF -DNVUNITS_BUILD_BENCHMARKS=OFF -DNVUNITS_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j$(JOBS)
+
+define run-fuzz
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/artifacts/$$t; \
+	  echo "fuzz_$$t: $(1) s"; \
+	  $(FUZZ_DIR)/lib/fuzz_$$t -max_total_time=$(1) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t/ $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t; \
+	done
+endef
+
+fuzz: fuzz-build
+	$(call run-fuzz,$(FUZZ_SECONDS))
+
+# A short run of each target, so that a broken target fails the build.
+test-fuzz: fuzz-build
+	$(call run-fuzz,$(FUZZ_TEST_SECONDS))
+
+test: test-plain test-asan test-tsan test-fuzz
 
 demo: build
 	@sh scripts/demo.sh $(BUILD_DIR)
@@ -50,4 +84,4 @@ bench: deps
 	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
