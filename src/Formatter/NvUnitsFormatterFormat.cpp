@@ -49,7 +49,7 @@ ErrorCode UnitsFormatterImp::Format(double baseValue, const DimensionTag& tag, w
             return eEFailed;
         writer = entry->symbols.front();
     } else {
-        writer = SymbolCast<IFormatSymbol>(FindTableSymbol(symbol));
+        writer = FindTableFormatSymbol(symbol);
     }
     if (!writer)
         return eEFailed;

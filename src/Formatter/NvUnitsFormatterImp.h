@@ -20,7 +20,9 @@ namespace core {
 namespace units {
 
 class CustomSymbol;
+class IFormatSymbol;
 class ISymbol;
+class SymbolTableLocale;
 class UnitsDisplayNames;
 
 /// A host's symbol string for one symbol identifier and the custom symbols
@@ -102,6 +104,8 @@ public:
     /// The symbol table's object for a symbol identifier in this formatter's
     /// locale, or null.
     ISymbol* FindTableSymbol(int symbol) const;
+    /// The format side of that object, or null (also for a parse-only symbol).
+    IFormatSymbol* FindTableFormatSymbol(int symbol) const;
 
     // --- value formatting -----------------------------------------------
     ErrorCode Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,
@@ -149,6 +153,8 @@ private:
     std::map<int, int> m_defaultSymbols;
     std::map<int, int> m_defaultUnits;
     UnitsDisplayNames* m_displayNames = nullptr;
+    // The symbol table's entry of this formatter's locale, looked up once.
+    const SymbolTableLocale* m_tableLocale = nullptr;
     std::wstring m_locale;
     bool m_allowTwoDigitExponent = true;
     std::atomic<int> m_refCount{1};

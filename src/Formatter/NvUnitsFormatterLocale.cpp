@@ -31,6 +31,7 @@ const UnitConverter* FindConverter(int id)
 void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
 {
     m_displayNames = new UnitsDisplayNames(locale);
+    m_tableLocale = SymbolTable::Instance().GetLocale(*m_displayNames);
     const QString name = m_displayNames->GetLocale();
     m_locale.clear();
     for (const QChar c : name)
@@ -41,6 +42,7 @@ void UnitsFormatterImp::ReleaseLocale()
 {
     delete m_displayNames;
     m_displayNames = nullptr;
+    m_tableLocale = nullptr;
 }
 
 const wchar_t* UnitsFormatterImp::GetLocale() const
@@ -102,9 +104,12 @@ int UnitsFormatterImp::ResolveSymbol(int id) const
 
 ISymbol* UnitsFormatterImp::FindTableSymbol(int symbol) const
 {
-    if (!m_displayNames)
-        return nullptr;
-    return SymbolTable::Instance().GetSymbol(symbol, *m_displayNames);
+    return SymbolTable::Instance().GetSymbol(symbol, m_tableLocale);
+}
+
+IFormatSymbol* UnitsFormatterImp::FindTableFormatSymbol(int symbol) const
+{
+    return SymbolTable::Instance().GetFormatSymbol(symbol, m_tableLocale);
 }
 
 } // namespace units

@@ -117,6 +117,14 @@ MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
     }
 }
 
+SymbolTableLocale::Slot MakeSlot(ISymbol* symbol)
+{
+    SymbolTableLocale::Slot slot;
+    slot.symbol = symbol;
+    slot.format = SymbolCast<IFormatSymbol>(symbol);
+    return slot;
+}
+
 } // namespace
 
 SymbolTable& SymbolTable::Instance()
@@ -155,13 +163,11 @@ SymbolTable::SymbolTable()
 SymbolTable::~SymbolTable()
 {
     for (auto& locale : m_locales) {
-        for (auto& group : locale.second) {
+        for (auto& group : locale.second.m_symbols) {
             for (auto& type : group) {
-                for (auto& holder : type) {
-                    if (holder) {
-                        delete holder->symbol;
-                        holder.reset();
-                    }
+                for (auto& slot : type) {
+                    delete slot.symbol;
+                    slot = SymbolTableLocale::Slot();
                 }
             }
         }
@@ -187,8 +193,16 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     if (m_locales.count(localeName))
         return;
     // Entered before building: the locale counts as built whatever follows.
-    LocaleSymbols& symbols = m_locales[localeName];
+    LocaleSymbols& symbols = m_locales[localeName].m_symbols;
     BuildLocale(symbols, names);
+}
+
+const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
+{
+    const QString& localeName = names.GetLocale();
+    EnsureLocale(localeName, names);
+    const auto it = m_locales.find(localeName);
+    return it != m_locales.end() ? &it->second : nullptr;
 }
 
 void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names)
@@ -220,10 +234,10 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
             variants.resize(2);
             const QString display = names.GetUnitSymbolText(kDimensionlessBare);
             ISymbol* bare = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display);
-            variants[0].reset(new SymbolHolder{bare});
+            variants[0] = MakeSlot(bare);
             ISymbol* withText =
                 new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
-            variants[1].reset(new SymbolHolder{withText});
+            variants[1] = MakeSlot(withText);
             EnterTexts(withText, kDimensionlessText, true, false, names);
             continue;
         }
@@ -239,10 +253,10 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
             for (int id : ids) {
                 const int v = VariantIndex(id);
                 if ((id & 0xFFFFF) != (type & 0xFFFFF) || v < 0 || v >= static_cast<int>(variants.size())
-                    || variants[static_cast<std::size_t>(v)])
+                    || variants[static_cast<std::size_t>(v)].symbol)
                     continue;
                 const MadeSymbol made = MakeSymbol(id, names);
-                variants[static_cast<std::size_t>(v)].reset(new SymbolHolder{made.symbol});
+                variants[static_cast<std::size_t>(v)] = MakeSlot(made.symbol);
                 EnterTexts(made.symbol, id, made.ownText, true, names);
             }
         }
@@ -271,7 +285,7 @@ void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alterna
     }
 }
 
-ISymbol* SymbolTable::FindBuilt(const LocaleSymbols& symbols, int id) const
+const SymbolTableLocale::Slot* SymbolTable::FindBuilt(const LocaleSymbols& symbols, int id)
 {
     const int g = GroupIndex(id);
     const int t = TypeIndex(id);
@@ -284,17 +298,24 @@ ISymbol* SymbolTable::FindBuilt(const LocaleSymbols& symbols, int id) const
     const auto& variants = types[static_cast<std::size_t>(t)];
     if (v < 0 || v >= static_cast<int>(variants.size()))
         return nullptr;
-    const auto& holder = variants[static_cast<std::size_t>(v)];
-    return holder ? holder->symbol : nullptr;
+    return &variants[static_cast<std::size_t>(v)];
 }
 
 ISymbol* SymbolTable::GetSymbol(int id, const UnitsDisplayNames& names)
 {
-    EnsureLocale(names.GetLocale(), names);
-    auto it = m_locales.find(names.GetLocale());
-    if (it == m_locales.end())
-        return nullptr;
-    return FindBuilt(it->second, id);
+    return GetSymbol(id, GetLocale(names));
+}
+
+ISymbol* SymbolTable::GetSymbol(int id, const SymbolTableLocale* locale) const
+{
+    const SymbolTableLocale::Slot* slot = locale ? FindBuilt(locale->m_symbols, id) : nullptr;
+    return slot ? slot->symbol : nullptr;
+}
+
+IFormatSymbol* SymbolTable::GetFormatSymbol(int id, const SymbolTableLocale* locale) const
+{
+    const SymbolTableLocale::Slot* slot = locale ? FindBuilt(locale->m_symbols, id) : nullptr;
+    return slot ? slot->format : nullptr;
 }
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const

@@ -19,8 +19,25 @@ namespace core {
 namespace units {
 
 class ISymbol;
+class IFormatSymbol;
 class IParseSymbol;
 class UnitsDisplayNames;
+
+/// The symbol objects of one built locale, by group, type and variant index.
+/// Owned by the symbol table; a pointer to it stays valid for the table's life.
+class SymbolTableLocale
+{
+public:
+    struct Slot
+    {
+        ISymbol* symbol = nullptr;
+        IFormatSymbol* format = nullptr; // its format side, found once when built
+    };
+
+private:
+    friend class SymbolTable;
+    std::vector<std::vector<std::vector<Slot>>> m_symbols;
+};
 
 class SymbolTable
 {
@@ -32,6 +49,15 @@ public:
     /// first if needed), or null for an id outside the catalogue, a group or
     /// unit id, or a locale whose build found no catalogue.
     ISymbol* GetSymbol(int id, const UnitsDisplayNames& names);
+
+    /// The built symbols of the locale of names (built first if needed), or
+    /// null when names has no locale. A caller that looks up many symbols of
+    /// one locale keeps this instead of naming the locale on every look-up.
+    const SymbolTableLocale* GetLocale(const UnitsDisplayNames& names);
+    /// The symbol object of id in locale (null for a null locale), as GetSymbol.
+    ISymbol* GetSymbol(int id, const SymbolTableLocale* locale) const;
+    /// The format side of that object, or null also for a parse-only symbol.
+    IFormatSymbol* GetFormatSymbol(int id, const SymbolTableLocale* locale) const;
 
     /// Builds the symbols of localeName with the texts of names, once per
     /// process; later calls for the same name do nothing.
@@ -64,22 +90,17 @@ public:
 private:
     SymbolTable();
 
-    struct SymbolHolder
-    {
-        ISymbol* symbol = nullptr;
-    };
-    // group index -> type index -> variant index -> holder (null until built)
-    using LocaleSymbols = std::vector<std::vector<std::vector<std::unique_ptr<SymbolHolder>>>>;
+    using LocaleSymbols = std::vector<std::vector<std::vector<SymbolTableLocale::Slot>>>;
 
     void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
     void BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names);
     void EnterTexts(ISymbol* symbol, int id, bool ownText, bool alternates, const UnitsDisplayNames& names);
-    ISymbol* FindBuilt(const LocaleSymbols& symbols, int id) const;
+    static const SymbolTableLocale::Slot* FindBuilt(const LocaleSymbols& symbols, int id);
     const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 
     std::vector<IParseSymbol*> m_builtIns;            // owned
     TextTrie<IParseSymbol> m_parseTexts;              // not owning
-    std::map<QString, LocaleSymbols> m_locales;       // holders and symbols owned
+    std::map<QString, SymbolTableLocale> m_locales;   // symbols owned
 };
 
 } // namespace units
