@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+#include <mutex>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -17,7 +20,12 @@ namespace {
 
 const char kSourcePath[] = "src/Common/NvUnitsManager";
 
-UnitsManager* g_manager = nullptr;
+// The manager as other threads see it: set once it is complete. Creation is
+// serialised; the recursive mutex lets the creating thread reach its own
+// half-made manager (loading translators asks for it) through g_creating.
+std::atomic<UnitsManager*> g_manager{nullptr};
+UnitsManager* g_creating = nullptr;
+std::recursive_mutex g_managerMutex;
 bool g_initialized = false;
 
 } // namespace
@@ -45,8 +53,8 @@ bool UnitsManager::Initialize()
 
 bool UnitsManager::Uninitialize()
 {
-    UnitsManager* manager = g_manager;
-    g_manager = nullptr;
+    std::lock_guard<std::recursive_mutex> lock(g_managerMutex);
+    UnitsManager* manager = g_manager.exchange(nullptr);
     delete manager;
     g_initialized = false;
     return true;
@@ -54,13 +62,21 @@ bool UnitsManager::Uninitialize()
 
 UnitsManager* UnitsManager::GetInstance()
 {
-    if (g_manager)
-        return g_manager;
-    // Stored before the locale is set: loading translators asks for it.
-    g_manager = new UnitsManager;
-    g_manager->m_imp->SetCurrentLocale(QString());
-    g_manager->m_imp->InstallTranslator(QStringLiteral("NvUICore"));
-    return g_manager;
+    if (UnitsManager* manager = g_manager.load(std::memory_order_acquire))
+        return manager;
+    std::lock_guard<std::recursive_mutex> lock(g_managerMutex);
+    if (UnitsManager* manager = g_manager.load(std::memory_order_relaxed))
+        return manager;
+    if (g_creating)
+        return g_creating;
+    // Reachable before the locale is set: loading translators asks for it.
+    UnitsManager* manager = new UnitsManager;
+    g_creating = manager;
+    manager->m_imp->SetCurrentLocale(QString());
+    manager->m_imp->InstallTranslator(QStringLiteral("NvUICore"));
+    g_creating = nullptr;
+    g_manager.store(manager, std::memory_order_release);
+    return manager;
 }
 
 int UnitsManager::GetCurrentLocale(wchar_t* buffer, int capacity) const

@@ -140,6 +140,7 @@ namespace {
 
 SymbolTable::SymbolTable()
 {
+    m_parseTextVersions.emplace_back(new ParseTexts);
     AddBuiltIn(new DivisionSymbol, {u'/'});
     AddBuiltIn(new SpaceSymbol, {u' '});
     AddBuiltIn(new MultiplicationSymbol, {u'\u00B7'});
@@ -158,6 +159,7 @@ SymbolTable::SymbolTable()
     AddBuiltIn(new WestSymbol, {u'W'});
     AddBuiltIn(new DSymbol, {u'd'});
     AddBuiltIn(new GSymbol, {u'g'});
+    m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
 }
 
 SymbolTable::~SymbolTable()
@@ -174,8 +176,12 @@ SymbolTable::~SymbolTable()
     }
     for (IParseSymbol* symbol : m_builtIns)
         delete symbol;
+    m_published.store(nullptr);
+    m_parseTexts.store(nullptr);
+    m_publishedNodes.clear();
     m_locales.clear();
-    m_parseTexts.Clear();
+    m_parseTextVersions.clear();
+    m_enteredTexts.clear();
     m_builtIns.clear();
 }
 
@@ -183,24 +189,72 @@ void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_
 {
     m_builtIns.push_back(symbol);
     for (char16_t c : texts) {
-        const char16_t key[2] = {c, 0};
-        m_parseTexts.Insert(key, symbol, false, false);
+        EnterText(QString(QChar(c)), symbol);
     }
+}
+
+void SymbolTable::EnterText(const QString& text, IParseSymbol* symbol)
+{
+    m_enteredTexts.emplace_back(text, symbol);
+    m_parseTextVersions.back()->Insert(text, symbol, false, false);
+}
+
+const SymbolTableLocale* SymbolTable::FindPublished(const QString& localeName) const
+{
+    for (const PublishedLocale* p = m_published.load(std::memory_order_acquire); p; p = p->next) {
+        if (p->name == localeName)
+            return p->locale;
+    }
+    return nullptr;
 }
 
 void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayNames& names)
 {
+    if (FindPublished(localeName))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
     if (m_locales.count(localeName))
         return;
     // Entered before building: the locale counts as built whatever follows.
-    LocaleSymbols& symbols = m_locales[localeName].m_symbols;
-    BuildLocale(symbols, names);
+    SymbolTableLocale& locale = m_locales[localeName];
+
+    // The new texts go into a fresh version, made from every text entered so
+    // far in the same order, so each text keeps the symbol that claimed it first.
+    std::unique_ptr<ParseTexts> texts(new ParseTexts);
+    for (const auto& entered : m_enteredTexts)
+        texts->Insert(entered.first, entered.second, false, false);
+    m_parseTextVersions.push_back(std::move(texts));
+
+    BuildLocale(locale.m_symbols, names);
+
+    m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
+    m_publishedNodes.emplace_back(
+        new PublishedLocale{localeName, &locale, m_published.load(std::memory_order_relaxed)});
+    m_published.store(m_publishedNodes.back().get(), std::memory_order_release);
+}
+
+int SymbolTable::LocaleCount() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
+    return static_cast<int>(m_locales.size());
+}
+
+bool SymbolTable::HasLocale(const QString& localeName) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
+    return m_locales.count(localeName) != 0;
 }
 
 const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
 {
     const QString& localeName = names.GetLocale();
+    if (const SymbolTableLocale* locale = FindPublished(localeName))
+        return locale;
     EnsureLocale(localeName, names);
+    if (const SymbolTableLocale* locale = FindPublished(localeName))
+        return locale;
+    // Asked again while that locale is being built on this thread.
+    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
     const auto it = m_locales.find(localeName);
     return it != m_locales.end() ? &it->second : nullptr;
 }
@@ -274,14 +328,14 @@ void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alterna
         const IFormatSymbol* format = SymbolCast<IFormatSymbol>(symbol);
         const wchar_t* text = format ? format->GetText() : nullptr;
         if (text && *text)
-            m_parseTexts.Insert(text, parse, false, false);
+            EnterText(QString::fromWCharArray(text), parse);
     }
     if (!alternates)
         return;
     const QStringList& spellings = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), id);
     for (const QString& spelling : spellings) {
         if (!spelling.isEmpty())
-            m_parseTexts.Insert(spelling, parse, false, false);
+            EnterText(spelling, parse);
     }
 }
 
@@ -320,12 +374,16 @@ IFormatSymbol* SymbolTable::GetFormatSymbol(int id, const SymbolTableLocale* loc
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
 {
-    return m_parseTexts.FindLongest(text, &length);
+    // Null only while the table is being destroyed at unload.
+    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
+    return texts ? texts->FindLongest(text, &length) : nullptr;
 }
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
 {
-    return m_parseTexts.FindLongest(text, maxLength, &length);
+    // Null only while the table is being destroyed at unload.
+    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
+    return texts ? texts->FindLongest(text, maxLength, &length) : nullptr;
 }
 
 const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)

@@ -8,9 +8,12 @@
 
 #include <QString>
 
+#include <atomic>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace norvel {
@@ -79,9 +82,9 @@ public:
     int GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names);
 
     /// Number of locales built so far.
-    int LocaleCount() const { return static_cast<int>(m_locales.size()); }
+    int LocaleCount() const;
     /// Whether a locale of exactly this name has been built.
-    bool HasLocale(const QString& localeName) const { return m_locales.count(localeName) != 0; }
+    bool HasLocale(const QString& localeName) const;
 
     ~SymbolTable();
     SymbolTable(const SymbolTable&) = delete;
@@ -98,9 +101,37 @@ private:
     static const SymbolTableLocale::Slot* FindBuilt(const LocaleSymbols& symbols, int id);
     const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 
-    std::vector<IParseSymbol*> m_builtIns;            // owned
-    TextTrie<IParseSymbol> m_parseTexts;              // not owning
-    std::map<QString, SymbolTableLocale> m_locales;   // symbols owned
+    using ParseTexts = TextTrie<IParseSymbol>;
+
+    // A built locale as readers find it without taking the lock.
+    struct PublishedLocale
+    {
+        QString name;
+        const SymbolTableLocale* locale;
+        const PublishedLocale* next;
+    };
+
+    const SymbolTableLocale* FindPublished(const QString& localeName) const;
+    void EnterText(const QString& text, IParseSymbol* symbol);
+
+    // Formatters on several threads may build locales while others read.
+    // Builds are serialised; readers take no lock. They see a locale only
+    // once it is complete, and the parse texts as an immutable version that
+    // a build replaces whole, so a reader never meets a half-made entry.
+    // Recursive, so that a lookup made while building cannot deadlock.
+    mutable std::recursive_mutex m_buildMutex;
+    std::atomic<const PublishedLocale*> m_published{nullptr};
+    std::atomic<const ParseTexts*> m_parseTexts{nullptr};
+
+    // Guarded by m_buildMutex.
+    std::vector<IParseSymbol*> m_builtIns;                    // owned
+    std::map<QString, SymbolTableLocale> m_locales;           // symbols owned
+    std::vector<std::unique_ptr<PublishedLocale>> m_publishedNodes;
+    // Every version of the parse texts stays alive for readers still in it;
+    // the last is the current one. Values are not owned.
+    std::vector<std::unique_ptr<ParseTexts>> m_parseTextVersions;
+    // Every text entered so far, in order, to make the next version from.
+    std::vector<std::pair<QString, IParseSymbol*>> m_enteredTexts;
 };
 
 } // namespace units

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMap>
 
+#include <mutex>
 #include <string>
 
 namespace norvel {
@@ -54,6 +55,15 @@ ProcessNames& Names()
 {
     static ProcessNames names;
     return names;
+}
+
+// Serialises the filling of the process-wide maps, and the symbol-table
+// build that reads the alternates, so that formatters can be created on
+// several threads; the getters only read maps that are complete by then.
+std::mutex& FillMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 // The manager's current locale, whole. (A fixed buffer here would cut a
@@ -204,6 +214,7 @@ void UnitsDisplayNames::Build()
         return;
     LoadTranslators(managerImp->GetTranslatorFilesPath());
 
+    std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
     FillAlternates(names, m_locale, m_alternateSymbolsTranslator);
