@@ -52,6 +52,8 @@ public:
     CustomParseTable& operator=(const CustomParseTable&) = delete;
 
     const CustomParseLevel& Root() const { return m_root; }
+    /// True while no sequence is entered: then nothing can be read through it.
+    bool IsEmpty() const { return m_root.IsEmpty(); }
     /// 0 when symbol was entered under texts; 1 when texts is empty, symbol
     /// null, or the sequence already holds a symbol (nothing changes then).
     int Insert(const std::vector<std::wstring>& texts, CustomSymbol* symbol);

@@ -112,14 +112,13 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
     const wchar_t* p = ReadLeadingNumbers(*this, text, leading);
 
     TokenList tokens;
-    bool evaluated = ReadCustomPattern(*this, leading, p, tag, tokens);
+    // Without parsing strings no text can be read as one: skip the walk.
+    bool evaluated = !m_customParse.IsEmpty() && ReadCustomPattern(*this, leading, p, tag, tokens);
     if (!evaluated) {
         tokens.Clear();
         tokens.TakeAll(leading);
+        // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
-        // Normally done when the formatter's names were built; a no-op then.
-        if (m_displayNames)
-            table.EnsureLocale(m_displayNames->GetLocale(), *m_displayNames);
         if (TokenizeText(*this, table, p, tokens) != 0)
             return eEParseFailed;
         evaluated = Evaluate(tokens, tag) == 0;
@@ -134,8 +133,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
                 unitGroup = config ? config->FindUnitGroup(tag) : 0;
             }
             const int symbolId = ResolveSymbol(unitGroup);
-            IParseSymbol* symbol =
-                m_displayNames ? SymbolCast<IParseSymbol>(table.GetSymbol(symbolId, *m_displayNames)) : nullptr;
+            IParseSymbol* symbol = SymbolCast<IParseSymbol>(FindTableSymbol(symbolId));
             if (!symbol)
                 return eEFailed;
             tokens.Append(symbol, false);
