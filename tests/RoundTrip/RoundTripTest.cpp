@@ -188,4 +188,17 @@ TEST(RoundTrip, French)
     Check(L"fr-FR", {});
 }
 
+// Texts are shared by all locales and the first locale to enter one keeps
+// it, so a text of one locale could shadow another unit's text of a later
+// one. With every locale built, in each order, all still read back.
+TEST(RoundTrip, EveryLocaleAfterAllAreBuilt)
+{
+    UnitsFormatter french(L"fr-FR");
+    UnitsFormatter german(L"de-DE");
+    UnitsFormatter english(L"en-US");
+    Check(L"de-DE", {});
+    Check(L"fr-FR", {});
+    Check(L"en-US", {});
+}
+
 } // namespace
