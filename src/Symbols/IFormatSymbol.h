@@ -20,6 +20,8 @@ class UnitsFormatterImp;
 
 class IFormatSymbol : public virtual ISymbol {
 public:
+    const IFormatSymbol* FormatSide() const final { return this; }
+
     /// Writes value (in base units of dimension) with this symbol into
     /// buffer, terminator included. Positive on success, -1 when the buffer
     /// is absent or too small, -e when the unit converter reported code e.

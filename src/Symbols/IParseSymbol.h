@@ -13,6 +13,8 @@ namespace units {
 
 class IParseSymbol : public virtual ISymbol {
 public:
+    const IParseSymbol* ParseSide() const final { return this; }
+
     /// Rewrites tokens for the token at position, which the call leaves where
     /// the evaluation continues (a valid position of tokens or its end).
     /// firstPass tells which of the two evaluation passes runs; tag is the

@@ -4,15 +4,26 @@
 // ISymbol sub-object and can be deleted through any of its interface pointers.
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
 
+class IFormatSymbol;
+class IParseSymbol;
+
 class ISymbol {
 public:
     // Pure, so that ISymbol itself stays abstract; defined below.
     virtual ~ISymbol() = 0;
+
+    // The two sides of an object, or null: SymbolCast answers casts to the
+    // interfaces with these instead of a walk through the virtual bases.
+    virtual const IFormatSymbol* FormatSide() const { return nullptr; }
+    virtual const IParseSymbol* ParseSide() const { return nullptr; }
 
 protected:
     ISymbol() = default;
@@ -25,16 +36,32 @@ inline ISymbol::~ISymbol() = default;
 /// Run-time conversion between the sides of a symbol object (and to concrete
 /// classes). A null pointer or an object of another kind gives null; callers
 /// treat that as "not a symbol of the kind I need".
-template <class T, class S>
-inline T* SymbolCast(S* symbol)
-{
-    return symbol ? dynamic_cast<T*>(symbol) : nullptr;
-}
-
+///
+/// Most casts ask whether a symbol is of one concrete class, and most often
+/// it is: that case is answered from the object's own type, without the walk
+/// through the class hierarchy that a dynamic_cast makes (classes of the
+/// family derive publicly, so the two answers agree).
 template <class T, class S>
 inline const T* SymbolCast(const S* symbol)
 {
-    return symbol ? dynamic_cast<const T*>(symbol) : nullptr;
+    if (!symbol)
+        return nullptr;
+    if constexpr (std::is_same<std::remove_const_t<T>, IFormatSymbol>::value) {
+        return symbol->FormatSide();
+    } else if constexpr (std::is_same<std::remove_const_t<T>, IParseSymbol>::value) {
+        return symbol->ParseSide();
+    } else {
+        if (typeid(*symbol) == typeid(T))
+            return static_cast<const T*>(dynamic_cast<const void*>(symbol));
+        return dynamic_cast<const T*>(symbol);
+    }
+}
+
+template <class T, class S>
+inline T* SymbolCast(S* symbol)
+{
+    // The object is as modifiable as the pointer given.
+    return const_cast<T*>(SymbolCast<T>(static_cast<const S*>(symbol)));
 }
 
 } // namespace units
