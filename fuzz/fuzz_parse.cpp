@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "fuzz: a failed Parse (%d) changed the caller's value\n", static_cast<int>(result));
         std::abort();
     }
-    if (result != eEOk && result != eEFailed && result != eEParseFailed) {
+    if (result != eEOk && result != eEParseFailed) {
         std::fprintf(stderr, "fuzz: Parse returned %d\n", static_cast<int>(result));
         std::abort();
     }

@@ -212,9 +212,14 @@ ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
         return eEFailed;
     // Compared as stored: two elements that are no code points both become
     // U+FFFD and would be one digit for the reader.
+    // A terminator among the ten means the caller gave fewer: it would
+    // become a digit, and reading on would leave the caller's text.
     std::wstring glyphs[10];
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < 10; ++k) {
+        if (digits[k] == 0)
+            return eEFailed;
         widetext::AppendUnit(glyphs[k], digits[k]);
+    }
     for (int i = 0; i < 10; ++i) {
         for (int j = i + 1; j < 10; ++j) {
             if (glyphs[i] == glyphs[j])

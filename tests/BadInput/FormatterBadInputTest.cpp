@@ -145,6 +145,11 @@ TEST(BadInputFormatter, RejectedSettersGiveFailedAndChangeNothing)
         {"digits null", [](UnitsFormatter& f) { return f.SetNativeDigits(nullptr); }},
         {"digits repeated", [](UnitsFormatter& f) { return f.SetNativeDigits(L"0123456780"); }},
         {"digits repeated last pair", [](UnitsFormatter& f) { return f.SetNativeDigits(L"0123456788"); }},
+        // Fewer than ten: the terminator would become a digit, and reading on
+        // would leave the caller's buffer (allocated at exactly its size here).
+        {"nine digits", [](UnitsFormatter& f) { return f.SetNativeDigits(ExactCopy(L"012345678").get()); }},
+        {"three digits", [](UnitsFormatter& f) { return f.SetNativeDigits(ExactCopy(L"012").get()); }},
+        {"no digits", [](UnitsFormatter& f) { return f.SetNativeDigits(ExactCopy(L"").get()); }},
         {"default unit of a group id", [](UnitsFormatter& f) { return f.SetDefaultUnit(kLengthGroup); }},
         {"default symbol of a unit id", [](UnitsFormatter& f) { return f.SetDefaultSymbol(kMeter); }},
         {"default symbol of a group id", [](UnitsFormatter& f) { return f.SetDefaultSymbol(kLengthGroup); }},
