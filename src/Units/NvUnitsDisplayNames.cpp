@@ -10,10 +10,12 @@
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
 #include "Parser/SymbolTable.h"
+#include "Units/NvTranslationFileScan.h"
 #include "Units/NvUnitsNameTables.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <mutex>
@@ -32,6 +34,7 @@ const char kUnitsFile[] = "NvCoreUnitsUI";
 const char kSymbolsFile[] = "NvCoreUnitsUI_units_symbols";
 const char kAlternateSymbolsFile[] = "NvCoreUnitsUI_units_parsing_alternate_symbols";
 const char kUnitSymbolContextPrefix[] = "UnitSymbol_";
+const char kAlternateMarker[] = "_Alternate";
 const int kMaxAlternates = 10;
 static_assert(kMaxAlternates < 100, "alternate keys are numbered with at most two digits");
 
@@ -132,7 +135,11 @@ void FillNumberFormatMap(ProcessNames& names)
 // Every numbered key is tried: a gap in the numbering does not end the list.
 // The keys differ only in their number, so they are built in one buffer;
 // the symbols come in id order, so a group's context is made once.
-QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, int symbolId)
+// When the file's keys are known (stems: every key up to its last
+// "_Alternate"), a symbol whose stem is not among them is not asked for:
+// none of its keys could be found.
+QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, int symbolId,
+                              const QSet<QByteArray>* stems)
 {
     QStringList result;
     const UnitsConfig* config = UnitsConfig::GetInstance();
@@ -140,7 +147,9 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
         return result;
     const std::wstring globalName = config->GetGlobalName(symbolId);
     QByteArray key = "eS" + StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8()
-        + "_Alternate";
+        + kAlternateMarker;
+    if (stems && !stems->contains(key))
+        return result;
     const int stem = key.size();
     key.reserve(stem + 2);
     for (int n = 1; n <= kMaxAlternates; ++n) {
@@ -155,12 +164,32 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
     return result;
 }
 
-void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator)
+// The key stems of a translation file, when its keys can all be read.
+bool ReadAlternateStems(const QString& file, QSet<QByteArray>& stems)
+{
+    // A translator given "x.qm" loads "x.qm.qm" when there is one.
+    if (file.isEmpty() || QFileInfo::exists(file + QStringLiteral(".qm")))
+        return false;
+    QSet<QByteArray> texts;
+    if (!ReadTranslationSourceTexts(file, texts))
+        return false;
+    for (const QByteArray& text : texts) {
+        const int marker = text.lastIndexOf(kAlternateMarker);
+        if (marker >= 0)
+            stems.insert(text.left(marker + int(sizeof kAlternateMarker) - 1));
+    }
+    return true;
+}
+
+void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator,
+                    const QString& translatorFile)
 {
     if (names.alternates.contains(locale))
         return;
     AlternatesBySymbol bySymbol;
     if (!translator.isEmpty()) {
+        QSet<QByteArray> stems;
+        const bool known = ReadAlternateStems(translatorFile, stems);
         int contextGroup = -1;
         QByteArray context;
         for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
@@ -168,7 +197,7 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
                 contextGroup = it.key() & 0xFF000;
                 context = UnitSymbolContext(it.key()).toUtf8();
             }
-            QStringList list = CollectAlternates(translator, context, it.key());
+            QStringList list = CollectAlternates(translator, context, it.key(), known ? &stems : nullptr);
             if (!list.isEmpty())
                 bySymbol.insert(it.key(), list);
         }
@@ -217,7 +246,7 @@ void UnitsDisplayNames::Build()
     std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
-    FillAlternates(names, m_locale, m_alternateSymbolsTranslator);
+    FillAlternates(names, m_locale, m_alternateSymbolsTranslator, m_alternateSymbolsFile);
     FillNumberFormatMap(names);
 
     // The first object of a locale also has its symbols built, so that the
@@ -248,8 +277,8 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
 
     const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
-    if (!alternatesFile.isEmpty())
-        (void)m_alternateSymbolsTranslator.load(alternatesFile, QString(), QString(), QString());
+    if (!alternatesFile.isEmpty() && m_alternateSymbolsTranslator.load(alternatesFile, QString(), QString(), QString()))
+        m_alternateSymbolsFile = alternatesFile;
 }
 
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const

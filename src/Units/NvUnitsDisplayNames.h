@@ -49,6 +49,7 @@ private:
     QTranslator m_unitsTranslator;
     QTranslator m_symbolsTranslator;
     QTranslator m_alternateSymbolsTranslator;
+    QString m_alternateSymbolsFile; // the file it was loaded from, if it was
 };
 
 } // namespace units

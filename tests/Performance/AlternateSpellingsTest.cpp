@@ -1,0 +1,161 @@
+// The alternate parse spellings of a locale are collected from the keys that
+// its translation file is read to hold, instead of asking the translator for
+// every numbered key of every symbol. These tests hold that shortcut to the
+// plain way of asking, and the file reader to what it may and may not claim.
+#include "NvCoreUnits.h"
+#include "NvStringUtil.h"
+#include "NvUnitsManager.h"
+#include "Units/NvTranslationFileScan.h"
+#include "Units/NvUnitsDisplayNames.h"
+#include "Units/NvUnitsNameTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace norvel::platform::core::units;
+
+namespace {
+
+const char kAlternatesFile[] = "NvCoreUnitsUI_units_parsing_alternate_symbols.qm";
+
+QString LocaleFolder(const char* locale)
+{
+    return QStringLiteral(NV_TEST_TRANSLATIONS_DIR) + QLatin1Char('/') + QLatin1String(locale);
+}
+
+// Every numbered key of the symbol, asked one by one.
+QStringList AskEveryKey(const QTranslator& translator, int symbolId)
+{
+    const QByteArray context =
+        (QStringLiteral("UnitSymbol_") + StringUtil::GetUnitGlobalName(symbolId & 0xFF000)).toUtf8();
+    const std::wstring global = UnitsConfig::GetInstance()->GetGlobalName(symbolId);
+    const QString stem = QStringLiteral("eS") + QString::fromStdWString(global) + QStringLiteral("_Alternate");
+    QStringList found;
+    for (int n = 1; n <= 10; ++n) {
+        const QString text =
+            translator.translate(context.constData(), (stem + QString::number(n)).toUtf8().constData());
+        if (!text.isEmpty())
+            found.append(text);
+    }
+    return found;
+}
+
+class AlternateSpellings : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AlternateSpellings, MatchAskingForEveryKey)
+{
+    const char* locale = GetParam();
+    const QString folder = LocaleFolder(locale);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(folder + QLatin1Char('/') + QLatin1String(kAlternatesFile)));
+    ASSERT_TRUE(UnitsManager::GetInstance()->SetTranslatorFilesPath(folder.toStdWString().c_str()));
+
+    UnitsDisplayNames names(QString::fromLatin1(locale));
+    int withSpellings = 0;
+    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+        const QStringList expected = AskEveryKey(translator, e->id);
+        EXPECT_EQ(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), e->id), expected)
+            << locale << " symbol 0x" << std::hex << e->id;
+        withSpellings += expected.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(withSpellings, 0) << "the files hold spellings to compare";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AlternateSpellings, ::testing::Values("en-US", "de-DE", "fr-FR"));
+
+// A small translation file: the magic number, then sections of a tag and a
+// big-endian length; messages are tagged fields closed by an end tag.
+class TranslationFile {
+public:
+    TranslationFile()
+    {
+        const unsigned char magic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                         0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+        m_bytes.append(reinterpret_cast<const char*>(magic), 16);
+    }
+    static QByteArray Field(char tag, const QByteArray& text)
+    {
+        return QByteArray(1, tag) + Length(text.size()) + text;
+    }
+    static QByteArray Message(const QByteArray& source, const QByteArray& translation)
+    {
+        QByteArray m;
+        if (!source.isNull())
+            m += Field(6, source);
+        m += Field(7, "Context");
+        m += Field(3, translation);
+        return m + QByteArray(1, 1);
+    }
+    TranslationFile& Section(char tag, const QByteArray& body)
+    {
+        m_bytes += QByteArray(1, tag) + Length(body.size()) + body;
+        return *this;
+    }
+    QByteArray Bytes() const { return m_bytes; }
+
+private:
+    static QByteArray Length(int n)
+    {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((n >> (8 * (3 - i))) & 0xFF);
+        return b;
+    }
+    QByteArray m_bytes;
+};
+
+struct ScanCase {
+    const char* name;
+    QByteArray bytes;
+    bool readable;
+};
+
+TEST(TranslationFileScan, ClaimsTheTextsOnlyWhenEveryMessageShowsItsOwn)
+{
+    const QByteArray two = TranslationFile::Message("a_Alternate1", QByteArray("x\0y", 3))
+        + TranslationFile::Message("b", QByteArray("z\0w", 3));
+    const QByteArray whole = TranslationFile().Section(0x42, QByteArray(8, 0)).Section(0x69, two).Bytes();
+    const ScanCase cases[] = {
+        {"whole file", whole, true},
+        {"a message found by its hash alone",
+         TranslationFile().Section(0x69, TranslationFile::Message(QByteArray(), "t")).Bytes(), false},
+        {"a file that depends on another", TranslationFile().Section(0x69, two).Section(0x96, "other").Bytes(), false},
+        {"a section of unknown kind", TranslationFile().Section(0x69, two).Section(0x55, "?").Bytes(), false},
+        {"cut inside a message", whole.left(whole.size() - 3), false},
+        {"a message without its end", TranslationFile().Section(0x69, two.left(two.size() - 1)).Bytes(), false},
+        {"no messages", TranslationFile().Section(0x42, QByteArray(8, 0)).Bytes(), false},
+        {"not a translation file", QByteArray("plain text, long enough to hold a magic number"), false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const ScanCase& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("case.qm"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QSet<QByteArray> texts;
+        EXPECT_EQ(ReadTranslationSourceTexts(path, texts), c.readable) << c.name;
+        if (c.readable) {
+            EXPECT_EQ(texts, (QSet<QByteArray>{"a_Alternate1", "b"})) << c.name;
+        }
+    }
+    QSet<QByteArray> texts;
+    EXPECT_FALSE(ReadTranslationSourceTexts(dir.filePath(QStringLiteral("missing.qm")), texts));
+}
+
+TEST(TranslationFileScan, ReadsTheBuildsOwnFiles)
+{
+    QSet<QByteArray> texts;
+    ASSERT_TRUE(ReadTranslationSourceTexts(LocaleFolder("en-US") + QLatin1Char('/') + QLatin1String(kAlternatesFile), texts));
+    EXPECT_TRUE(texts.contains("eSmPers2_Alternate1"));
+}
+
+} // namespace
