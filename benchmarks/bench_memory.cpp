@@ -3,7 +3,8 @@
 // counter (bytes). A first formatter builds its locale (symbols, texts,
 // maps, translators) and holds its own state; a second formatter of the
 // same locale holds only its own state, so the locale's share is the
-// difference of the two.
+// difference of the two. The core library's catalogue is built before
+// either figure is taken.
 #include "BenchHarness.h"
 
 #include "NvUnitsFormatter.h"
@@ -38,6 +39,10 @@ bool FormatOnce(const units::UnitsFormatter& formatter)
 int HeldBy(const wchar_t* before, const wchar_t* locale)
 {
     nvbench::StartHost(g_argc, g_argv);
+    // The core library's catalogue belongs to the process, not to a locale:
+    // it is in place before the first figure.
+    if (!units::UnitsConfig::GetInstance())
+        return 1;
     units::UnitsFormatter* earlier = before ? new units::UnitsFormatter(before) : nullptr;
     if (earlier && !FormatOnce(*earlier))
         return 1;

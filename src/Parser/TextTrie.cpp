@@ -4,6 +4,7 @@
 // removal, so a path never holds a valueless node with a single child.
 #include "Parser/TextTrie.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace norvel {
@@ -74,6 +75,36 @@ private:
 };
 
 } // namespace
+
+TextTrieCore::Children::iterator TextTrieCore::Children::find(char16_t key)
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const Entry& e, char16_t k) { return e.first < k; });
+    return it != m_entries.end() && it->first == key ? it : m_entries.end();
+}
+
+TextTrieCore::Children::const_iterator TextTrieCore::Children::find(char16_t key) const
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const Entry& e, char16_t k) { return e.first < k; });
+    return it != m_entries.end() && it->first == key ? it : m_entries.end();
+}
+
+void TextTrieCore::Children::emplace(char16_t key, std::unique_ptr<Node> node)
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const Entry& e, char16_t k) { return e.first < k; });
+    if (it != m_entries.end() && it->first == key)
+        return; // as a map's emplace: an existing key stays
+    m_entries.emplace(it, key, std::move(node));
+}
+
+void TextTrieCore::Children::erase(char16_t key)
+{
+    const auto it = find(key);
+    if (it != m_entries.end())
+        m_entries.erase(it);
+}
 
 TextTrieCore::TextTrieCore(Deleter deleter) : m_deleter(deleter) {}
 

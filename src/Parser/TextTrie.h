@@ -7,9 +7,10 @@
 #include <QString>
 #include <QStringView>
 
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace norvel {
 namespace platform {
@@ -43,12 +44,41 @@ public:
     int Count() const { return m_count; }
 
 private:
+    struct Node;
+
+    // The children of a node, by the first code unit of their edge text, in
+    // one sorted array: nodes have few children, and an array takes a small
+    // part of the memory of a tree map's nodes and is searched faster.
+    class Children
+    {
+    public:
+        using Entry = std::pair<char16_t, std::unique_ptr<Node>>;
+        using iterator = std::vector<Entry>::iterator;
+        using const_iterator = std::vector<Entry>::const_iterator;
+
+        iterator find(char16_t key);
+        const_iterator find(char16_t key) const;
+        void emplace(char16_t key, std::unique_ptr<Node> node);
+        void erase(char16_t key);
+
+        iterator begin() { return m_entries.begin(); }
+        iterator end() { return m_entries.end(); }
+        const_iterator begin() const { return m_entries.begin(); }
+        const_iterator end() const { return m_entries.end(); }
+        std::size_t size() const { return m_entries.size(); }
+        bool empty() const { return m_entries.empty(); }
+        void clear() { m_entries.clear(); }
+
+    private:
+        std::vector<Entry> m_entries;
+    };
+
     struct Node
     {
         std::u16string label;  // edge text leading into this node; empty only at the root
         void* value = nullptr;
         bool owned = false;
-        std::map<char16_t, std::unique_ptr<Node>> children;
+        Children children;
     };
 
     template <typename Reader>
