@@ -36,6 +36,7 @@ CASES = [
      r"^1,23,45,678 m\n$", None),
     ("format fixed point", ["--format", "Fixed Point", "format", "1234.5", "m"], None, 0, r"^1234\.50 m\n$", None),
     ("parse prints full precision", ["parse", "12.5 km", "m"], None, 0, r"^12500\n$", None),
+    ("a bare number is in the target unit", ["parse", "12.5", "ft"], None, 0, r"^12\.5\n$", None),
     ("parse by unit id", ["parse", "1 ft", "0x2001"], None, 0, r"^0\.3048\n$", None),
     ("parse by display name", ["parse", "1 in", "meter"], None, 0, r"^0\.0254\n$", None),
     ("names groups", ["names", "groups"], None, 0, r"0x2000\s+\S+\s+Length\n", None),

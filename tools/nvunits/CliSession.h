@@ -28,6 +28,7 @@ public:
     QStringList positional() const;
 
     const norvel::platform::core::units::UnitsFormatter& formatter() const { return *m_formatter; }
+    norvel::platform::core::units::UnitsFormatter& formatter() { return *m_formatter; }
 
 private:
     bool applySettings(QString* error);

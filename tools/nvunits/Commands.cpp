@@ -116,7 +116,7 @@ bool resolveTarget(const UnitResolver& resolver, const QString& name, int* unit,
 
 // convert and parse both read TEXT as a quantity of TARGET's dimension;
 // convert writes it back with TARGET, parse prints the bare number.
-int readCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args,
+int readCommand(CliSession& session, const UnitResolver& resolver, const QStringList& args,
                 const QString& name, const QString& targetWord, bool writeBack)
 {
     const int needed = session.batch() ? 1 : 2;
@@ -128,7 +128,10 @@ int readCommand(const CliSession& session, const UnitResolver& resolver, const Q
     QString error;
     if (!resolveTarget(resolver, args.last(), &unit, &symbol, &error))
         return usage(error);
-    const UnitsFormatter& f = session.formatter();
+    // A bare number means the target unit, as a user typing "12.5" into a
+    // field of feet expects, not the first unit of the group.
+    UnitsFormatter& f = session.formatter();
+    f.SetDefaultUnit(unit);
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
                     [&](const QString& text, QString* result, QString* message) {
                         double value = 0.0;
@@ -243,7 +246,7 @@ int namesCommand(const CliSession& session, const UnitResolver& resolver, const 
 
 } // namespace
 
-int runCommand(const CliSession& session, const QStringList& positional)
+int runCommand(CliSession& session, const QStringList& positional)
 {
     if (positional.isEmpty())
         return usage(QStringLiteral("no command given"));

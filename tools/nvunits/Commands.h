@@ -8,6 +8,6 @@
 
 namespace nvunits {
 
-int runCommand(const CliSession& session, const QStringList& positional);
+int runCommand(CliSession& session, const QStringList& positional);
 
 } // namespace nvunits
