@@ -327,8 +327,13 @@ void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alterna
     if (ownText) {
         const IFormatSymbol* format = SymbolCast<IFormatSymbol>(symbol);
         const wchar_t* text = format ? format->GetText() : nullptr;
-        if (text && *text)
-            EnterText(QString::fromWCharArray(text), parse);
+        if (text && *text) {
+            // Kept for the life of the table: drop the room the conversion
+            // reserved for surrogate pairs.
+            QString key = QString::fromWCharArray(text);
+            key.squeeze();
+            EnterText(key, parse);
+        }
     }
     if (!alternates)
         return;
