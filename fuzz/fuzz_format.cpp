@@ -34,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
 
-    const int unit = nvfuzz::PickUnit(in);
+    int unit = nvfuzz::PickUnit(in);
     const int symbol = nvfuzz::PickSymbol(in);
+    // Mostly the symbol's own unit, so that most inputs get as far as writing.
+    if (in.Byte() < 192 && (symbol & 0xFFF) != 0)
+        unit = symbol & 0xFFFFF;
     const uint8_t capacityByte = in.Byte();
     const unsigned int capacity = capacityByte < 128 ? capacityByte % 48 : capacityByte < 250 ? capacityByte * 4u : 0u;
     const double value = in.Double();

@@ -89,7 +89,7 @@ def format_seeds():
             precision = (n * 7) % 100 if n % 5 else 2
             capacity = 40 if n % 3 else 10 + n % 20
             yield (bytes([n % 3]) + DEFAULTS + bytes([fmt, precision]) + raw_id(units[symbol]) + raw_id(symbol)
-                   + bytes([capacity]) + struct.pack("<d", value) + b"\x01")
+                   + b"\xff" + bytes([capacity]) + struct.pack("<d", value) + b"\x01")
 
 
 def symbol_string_seeds():
