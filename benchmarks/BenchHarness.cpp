@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,15 +31,30 @@ std::vector<ChildEntry>& ChildRegistry()
     return entries;
 }
 
-void StartHost(int& argc, char** argv)
+std::wstring TranslationFolder(const wchar_t* locale)
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&norvel::platform::core::units::UnitsManager::GetInstance), &info)
+        || !info.dli_fname)
+        return std::wstring();
+    const QString library = QString::fromLocal8Bit(info.dli_fname);
+    const QString folder = library.left(library.lastIndexOf(QLatin1Char('/')));
+    return (folder + QLatin1Char('/') + QString::fromWCharArray(locale)).toStdWString();
+}
+
+void StartHost(int& argc, char** argv, bool defaultSearch)
 {
     using norvel::platform::core::units::UnitsManager;
     // The application object lives for the whole process, as a host's does.
     static QCoreApplication* app = new QCoreApplication(argc, argv);
     (void)app;
     UnitsManager::Initialize();
-    if (UnitsManager* manager = UnitsManager::GetInstance())
-        manager->SetCurrentLocale(L"en-US");
+    UnitsManager* manager = UnitsManager::GetInstance();
+    if (!manager)
+        return;
+    manager->SetCurrentLocale(L"en-US");
+    if (!defaultSearch)
+        manager->SetTranslatorFilesPath(TranslationFolder(L"en-US").c_str());
 }
 
 long long NowNs()

@@ -69,8 +69,13 @@ struct Registrar {
 };
 
 /// Sets up what a host has before it formats: a Qt application object, the
-/// units manager and a fixed current locale. Called once by main.
-void StartHost(int& argc, char** argv);
+/// units manager with a fixed current locale and, unless defaultSearch, the
+/// translator files path of that locale (the folder beside the library), as
+/// a host sets it at start-up. Called once by main.
+void StartHost(int& argc, char** argv, bool defaultSearch = false);
+
+/// The folder of the library's translations for a locale ("<libdir>/en-US").
+std::wstring TranslationFolder(const wchar_t* locale);
 
 /// Runs this program as `prog --child NAME` and reads the number it prints.
 /// False (with why) when the child fails or prints no number.

@@ -1,12 +1,15 @@
 // One-shot costs, each measured in a fresh process of this program: the
 // first formatter of a process (which builds its locale), a second
-// formatter of a locale already built, a formatter of a second locale;
+// formatter of a locale already built (with the translator files path set,
+// as a host does at start-up, and with the default search for the files),
+// a formatter of a second locale;
 // beside UDUNITS-2 loading its unit database and the first ICU number
 // formatter of a process. Each child times its own step and prints the
 // nanoseconds; the parent reports them as manual times.
 #include "BenchHarness.h"
 
 #include "NvUnitsFormatter.h"
+#include "NvUnitsManager.h"
 
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
@@ -66,11 +69,27 @@ int SecondFormatter()
     return Report(start, FormatOnce(second));
 }
 
+int SecondFormatterDefaultSearch()
+{
+    nvbench::StartHost(g_argc, g_argv, true);
+    units::UnitsFormatter first(L"en-US");
+    if (!FormatOnce(first))
+        return 1;
+    const long long start = nvbench::NowNs();
+    units::UnitsFormatter second(L"en-US");
+    return Report(start, FormatOnce(second));
+}
+
 int SecondLocale()
 {
     nvbench::StartHost(g_argc, g_argv);
     units::UnitsFormatter first(L"en-US");
     if (!FormatOnce(first))
+        return 1;
+    // The host points the library at the files of the locale it switches to.
+    units::UnitsManager* manager = units::UnitsManager::GetInstance();
+    if (!manager->SetCurrentLocale(L"de-DE")
+        || !manager->SetTranslatorFilesPath(nvbench::TranslationFolder(L"de-DE").c_str()))
         return 1;
     const long long start = nvbench::NowNs();
     units::UnitsFormatter second(L"de-DE");
@@ -102,6 +121,7 @@ int IcuFirstFormatter()
 
 NV_BENCH_CHILD("first_formatter", FirstFormatter);
 NV_BENCH_CHILD("second_formatter", SecondFormatter);
+NV_BENCH_CHILD("second_formatter_default_search", SecondFormatterDefaultSearch);
 NV_BENCH_CHILD("second_locale", SecondLocale);
 NV_BENCH_CHILD("udunits_read_xml", UdunitsReadXml);
 NV_BENCH_CHILD("icu_first_formatter", IcuFirstFormatter);
@@ -143,6 +163,7 @@ struct SecondFormatterInProcess {
 
 BENCHMARK_CAPTURE(InChild, first_formatter, "first_formatter")->Name("Startup/first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(InChild, second_formatter, "second_formatter")->Name("Startup/second_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(InChild, second_formatter_default_search, "second_formatter_default_search")->Name("Startup/second_formatter_default_search")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(InChild, second_locale, "second_locale")->Name("Startup/second_locale")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(InChild, udunits, "udunits_read_xml")->Name("Baseline/UDUNITS2_ut_read_xml")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(InChild, icu, "icu_first_formatter")->Name("Baseline/ICU_first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);

@@ -14,10 +14,13 @@
 #include "Units/NvUnitsNameTables.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -215,6 +218,61 @@ QString TranslateName(const QMap<int, const QString*>& map, int id, const QTrans
     return locale::LocaleUtil::Translate(translator, QLatin1String(context), **it);
 }
 
+// Identity of a file's contents as far as the file system tells it.
+struct FileVersion {
+    qint64 size = -1;
+    QDateTime modified;
+    QDateTime changed;
+    bool operator==(const FileVersion& o) const
+    {
+        return size == o.size && modified == o.modified && changed == o.changed;
+    }
+};
+
+bool VersionOf(const QString& file, FileVersion& version)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return false;
+    version.size = info.size();
+    version.modified = info.fileTime(QFileDevice::FileModificationTime);
+    version.changed = info.fileTime(QFileDevice::FileMetadataChangeTime);
+    return true;
+}
+
+struct LoadedTranslator {
+    FileVersion version;
+    std::weak_ptr<const QTranslator> translator;
+};
+
+// Every formatter of a locale loads the same three files: while one
+// translator of an unchanged file is alive, the next object shares it
+// instead of opening, mapping and reading the file again.
+std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loaded)
+{
+    loaded = false;
+    FileVersion version;
+    if (file.isEmpty() || !VersionOf(file, version))
+        return std::make_shared<QTranslator>();
+    static std::mutex mutex;
+    static std::map<QString, LoadedTranslator> loadedFiles;
+    std::lock_guard<std::mutex> lock(mutex);
+    LoadedTranslator& entry = loadedFiles[file];
+    if (std::shared_ptr<const QTranslator> shared = entry.translator.lock()) {
+        if (entry.version == version) {
+            loaded = true;
+            return shared;
+        }
+    }
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(file, QString(), QString(), QString()))
+        return translator;
+    entry.version = version;
+    entry.translator = translator;
+    loaded = true;
+    return translator;
+}
+
 } // namespace
 
 UnitsDisplayNames::UnitsDisplayNames(const wchar_t* locale)
@@ -239,14 +297,17 @@ UnitsDisplayNames::~UnitsDisplayNames() = default;
 void UnitsDisplayNames::Build()
 {
     UnitsManagerImp* managerImp = UnitsManagerImp::Instance();
-    if (!NV_DEBUG_CHECK(kSourcePath, managerImp != nullptr, "pManagerImp != NULL"))
+    if (!NV_DEBUG_CHECK(kSourcePath, managerImp != nullptr, "pManagerImp != NULL")) {
+        const std::shared_ptr<const QTranslator> none = std::make_shared<QTranslator>();
+        m_unitsTranslator = m_symbolsTranslator = m_alternateSymbolsTranslator = none;
         return;
+    }
     LoadTranslators(managerImp->GetTranslatorFilesPath());
 
     std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
-    FillAlternates(names, m_locale, m_alternateSymbolsTranslator, m_alternateSymbolsFile);
+    FillAlternates(names, m_locale, *m_alternateSymbolsTranslator, m_alternateSymbolsFile);
     FillNumberFormatMap(names);
 
     // The first object of a locale also has its symbols built, so that the
@@ -267,33 +328,33 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
                                                               translatorFilesPath);
     }
     // A failed load leaves an empty translator, which the look-ups allow for.
-    if (!unitsFile.isEmpty())
-        (void)m_unitsTranslator.load(unitsFile, QString(), QString(), QString());
+    bool loaded = false;
+    m_unitsTranslator = LoadTranslator(unitsFile, loaded);
 
     const QString symbolsFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kSymbolsFile), m_locale, translatorFilesPath);
-    if (!symbolsFile.isEmpty())
-        (void)m_symbolsTranslator.load(symbolsFile, QString(), QString(), QString());
+    m_symbolsTranslator = LoadTranslator(symbolsFile, loaded);
 
     const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
-    if (!alternatesFile.isEmpty() && m_alternateSymbolsTranslator.load(alternatesFile, QString(), QString(), QString()))
+    m_alternateSymbolsTranslator = LoadTranslator(alternatesFile, loaded);
+    if (loaded)
         m_alternateSymbolsFile = alternatesFile;
 }
 
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
-    return TranslateName(Names().unitGroups, groupId, m_unitsTranslator, "UnitGroup");
+    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, "UnitGroup");
 }
 
 QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
-    return TranslateName(Names().unitTypes, typeId, m_unitsTranslator, "UnitType");
+    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, "UnitType");
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
 {
-    return TranslateName(Names().numberFormats, static_cast<int>(format), m_unitsTranslator, "NumberFormat");
+    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator, "NumberFormat");
 }
 
 QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
@@ -305,7 +366,7 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(symbolId & 0xFFFFF);
-    return locale::LocaleUtil::Translate(m_symbolsTranslator, UnitSymbolContext(symbolId), entry->key);
+    return locale::LocaleUtil::Translate(*m_symbolsTranslator, UnitSymbolContext(symbolId), entry->key);
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -46,9 +48,11 @@ private:
     void LoadTranslators(const QString& translatorFilesPath);
 
     QString m_locale;
-    QTranslator m_unitsTranslator;
-    QTranslator m_symbolsTranslator;
-    QTranslator m_alternateSymbolsTranslator;
+    // Shared with the other objects that loaded the same unchanged files;
+    // never null (an empty translator when a file was not loaded).
+    std::shared_ptr<const QTranslator> m_unitsTranslator;
+    std::shared_ptr<const QTranslator> m_symbolsTranslator;
+    std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
     QString m_alternateSymbolsFile; // the file it was loaded from, if it was
 };
 

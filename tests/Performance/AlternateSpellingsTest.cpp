@@ -159,3 +159,38 @@ TEST(TranslationFileScan, ReadsTheBuildsOwnFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Formatters of one locale share the translators of unchanged files; a file
+// that changed is loaded anew, and an object keeps what it loaded.
+TEST(SharedTranslators, AFileThatChangedIsLoadedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString english = LocaleFolder("en-US");
+    const QString german = LocaleFolder("de-DE");
+    for (const char* name : {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm", kAlternatesFile})
+        ASSERT_TRUE(QFile::copy(english + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name))));
+    ASSERT_TRUE(UnitsManager::GetInstance()->SetTranslatorFilesPath(dir.path().toStdWString().c_str()));
+
+    QTranslator germanNames;
+    ASSERT_TRUE(germanNames.load(german + QStringLiteral("/NvCoreUnitsUI.qm")));
+    const QString germanLength = germanNames.translate("UnitGroup", "Length");
+    ASSERT_FALSE(germanLength.isEmpty());
+
+    UnitsDisplayNames before(QStringLiteral("en-US"));
+    const QString englishLength = before.GetUnitGroupName(0x2000);
+    ASSERT_NE(englishLength, germanLength);
+    UnitsDisplayNames same(QStringLiteral("en-US"));
+    EXPECT_EQ(same.GetUnitGroupName(0x2000), englishLength);
+
+    const QString units = dir.filePath(QStringLiteral("NvCoreUnitsUI.qm"));
+    ASSERT_TRUE(QFile::remove(units));
+    ASSERT_TRUE(QFile::copy(german + QStringLiteral("/NvCoreUnitsUI.qm"), units));
+    UnitsDisplayNames after(QStringLiteral("en-US"));
+    EXPECT_EQ(after.GetUnitGroupName(0x2000), germanLength);
+    EXPECT_EQ(before.GetUnitGroupName(0x2000), englishLength);
+}
+
+} // namespace
