@@ -14,11 +14,12 @@
 #include "Units/NvUnitsNameTables.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -218,26 +219,24 @@ QString TranslateName(const QMap<int, const QString*>& map, int id, const QTrans
     return locale::LocaleUtil::Translate(translator, QLatin1String(context), **it);
 }
 
-// Identity of a file's contents as far as the file system tells it.
+// Identity of a file's contents as far as the file system tells it. (The
+// times are kept as the file system gives them: a QDateTime would convert
+// them to local time, which costs more than the load it saves.)
 struct FileVersion {
-    qint64 size = -1;
-    QDateTime modified;
-    QDateTime changed;
-    bool operator==(const FileVersion& o) const
-    {
-        return size == o.size && modified == o.modified && changed == o.changed;
-    }
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    bool operator==(const FileVersion& o) const { return size == o.size && modified == o.modified; }
 };
 
 bool VersionOf(const QString& file, FileVersion& version)
 {
-    const QFileInfo info(file);
-    if (!info.exists())
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    std::error_code error;
+    version.size = std::filesystem::file_size(path, error);
+    if (error)
         return false;
-    version.size = info.size();
-    version.modified = info.fileTime(QFileDevice::FileModificationTime);
-    version.changed = info.fileTime(QFileDevice::FileMetadataChangeTime);
-    return true;
+    version.modified = std::filesystem::last_write_time(path, error);
+    return !error;
 }
 
 struct LoadedTranslator {
