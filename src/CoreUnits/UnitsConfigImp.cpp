@@ -4,7 +4,8 @@
 #include "CoreUnits/GlobalNameRules.h"
 #include "CoreUnits/UnitCatalogue.h"
 
-#include <sstream>
+#include <cstring>
+#include <string>
 
 namespace norvel {
 namespace platform {
@@ -18,6 +19,7 @@ constexpr int kIndexMask = 0xFFF;
 constexpr int kTypeMask = 0xFFFFF;
 constexpr int kVariantShift = 20;
 constexpr int kVariantMask = 0xFF;
+const char kKeySeparators[] = " \t\n\v\f\r";
 
 } // namespace
 
@@ -58,9 +60,19 @@ UnitsConfigImp::UnitsConfigImp()
         Unit unit{UnitConverter(row.id, row.factor, row.offset, group.tag),
                   GlobalNameRules::CamelCase(row.name), {}};
         unit.symbolGlobalNames.push_back(GlobalNameRules::ForTypeNameSymbol(unit.globalName, 1));
-        std::istringstream keys(row.keys ? row.keys : "");
-        std::string key;
-        while (keys >> key) {
+        // The keys are separated by white space; a stream per row would cost
+        // more than the rest of the catalogue's set-up.
+        const char* keys = row.keys ? row.keys : "";
+        for (;;) {
+            while (*keys && std::strchr(kKeySeparators, *keys))
+                ++keys;
+            if (!*keys)
+                break;
+            const char* end = keys;
+            while (*end && !std::strchr(kKeySeparators, *end))
+                ++end;
+            const std::string key(keys, end);
+            keys = end;
             const int variant = int(unit.symbolGlobalNames.size()) + 1;
             unit.symbolGlobalNames.push_back(key == "@"
                 ? GlobalNameRules::ForTypeNameSymbol(unit.globalName, variant)
