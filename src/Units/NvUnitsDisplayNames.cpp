@@ -14,10 +14,12 @@
 #include "Units/NvUnitsNameTables.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -54,7 +56,7 @@ struct ProcessNames {
     QMap<QString, AlternatesBySymbol> alternates; // by exact locale name
     // Translation context of the symbols of each group ("UnitSymbol_Length"),
     // by group id; filled once with the other maps, then only read.
-    QMap<int, QString> symbolContexts;
+    QMap<int, QByteArray> symbolContexts; // UTF-8, as translators are asked
     const QStringList emptyList;
 };
 
@@ -96,12 +98,12 @@ QString ManagerLocaleOrDefault()
     return locale.isEmpty() ? QStringLiteral("en-US") : locale;
 }
 
-QString MakeUnitSymbolContext(int group)
+QByteArray MakeUnitSymbolContext(int group)
 {
-    return QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(group);
+    return (QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(group)).toUtf8();
 }
 
-QString UnitSymbolContext(int symbolId)
+QByteArray UnitSymbolContext(int symbolId)
 {
     const ProcessNames& names = Names();
     const auto it = names.symbolContexts.constFind(symbolId & 0xFF000);
@@ -150,8 +152,16 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
     if (!config)
         return result;
     const std::wstring globalName = config->GetGlobalName(symbolId);
-    QByteArray key = "eS" + StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8()
-        + kAlternateMarker;
+    QByteArray key("eS");
+    if (std::all_of(globalName.begin(), globalName.end(), [](wchar_t c) { return c > 0 && c < 0x80; })) {
+        // Global names are ASCII as a rule: their UTF-8 is the same bytes.
+        key.reserve(2 + static_cast<int>(globalName.size()) + int(sizeof kAlternateMarker) + 1);
+        for (wchar_t c : globalName)
+            key.append(static_cast<char>(c));
+    } else {
+        key += StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8();
+    }
+    key += kAlternateMarker;
     if (stems && !stems->contains(key))
         return result;
     const int stem = key.size();
@@ -199,7 +209,7 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
             if ((it.key() & 0xFF000) != contextGroup) {
                 contextGroup = it.key() & 0xFF000;
-                context = UnitSymbolContext(it.key()).toUtf8();
+                context = UnitSymbolContext(it.key());
             }
             QStringList list = CollectAlternates(translator, context, it.key(), known ? &stems : nullptr);
             if (!list.isEmpty())
@@ -210,13 +220,39 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
     names.alternates.insert(locale, bySymbol);
 }
 
+// LocaleUtil::Translate with the context already in UTF-8: the names are
+// asked for by the thousand when a locale is built, and converting the
+// context and an ASCII key for each of them cost more than the look-up.
+QString Translate(const QTranslator& translator, const char* context, const QString& source)
+{
+    char ascii[128];
+    QByteArray utf8;
+    const char* key = ascii;
+    const int size = source.size();
+    bool plain = size < int(sizeof ascii);
+    for (int i = 0; plain && i < size; ++i) {
+        const ushort c = source.at(i).unicode();
+        plain = c > 0 && c < 0x80;
+        ascii[i] = static_cast<char>(c);
+    }
+    if (plain) {
+        ascii[size] = 0;
+    } else {
+        utf8 = source.toUtf8();
+        key = utf8.constData();
+    }
+    const QString result = translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
+                                                : translator.translate(context, key, nullptr, -1);
+    return result.isEmpty() ? source : result;
+}
+
 QString TranslateName(const QMap<int, const QString*>& map, int id, const QTranslator& translator,
                       const char* context)
 {
     const auto it = map.constFind(id);
     if (it == map.constEnd())
         return QString();
-    return locale::LocaleUtil::Translate(translator, QLatin1String(context), **it);
+    return Translate(translator, context, **it);
 }
 
 // Identity of a file's contents as far as the file system tells it. (The
@@ -365,7 +401,7 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(symbolId & 0xFFFFF);
-    return locale::LocaleUtil::Translate(*m_symbolsTranslator, UnitSymbolContext(symbolId), entry->key);
+    return Translate(*m_symbolsTranslator, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)
