@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace norvel {
 namespace platform {
@@ -277,12 +278,15 @@ bool VersionOf(const QString& file, FileVersion& version)
 
 struct LoadedTranslator {
     FileVersion version;
-    std::weak_ptr<const QTranslator> translator;
+    std::shared_ptr<const QTranslator> translator;
 };
 
-// Every formatter of a locale loads the same three files: while one
-// translator of an unchanged file is alive, the next object shares it
-// instead of opening, mapping and reading the file again.
+// Every formatter of a locale loads the same three files: the translator of
+// an unchanged file is loaded once and shared instead of opening, mapping
+// and reading the file again. Loaded translators are kept, also after their
+// file changed, until the library is unloaded: a translator belongs to the
+// thread that made it, and a shared one released with the last formatter
+// could otherwise be destroyed on another thread while its own one ends.
 std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loaded)
 {
     loaded = false;
@@ -291,17 +295,18 @@ std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loa
         return std::make_shared<QTranslator>();
     static std::mutex mutex;
     static std::map<QString, LoadedTranslator> loadedFiles;
+    static std::vector<std::shared_ptr<const QTranslator>> replaced;
     std::lock_guard<std::mutex> lock(mutex);
     LoadedTranslator& entry = loadedFiles[file];
-    if (std::shared_ptr<const QTranslator> shared = entry.translator.lock()) {
-        if (entry.version == version) {
-            loaded = true;
-            return shared;
-        }
+    if (entry.translator && entry.version == version) {
+        loaded = true;
+        return entry.translator;
     }
     auto translator = std::make_shared<QTranslator>();
     if (!translator->load(file, QString(), QString(), QString()))
         return translator;
+    if (entry.translator)
+        replaced.push_back(std::move(entry.translator));
     entry.version = version;
     entry.translator = translator;
     loaded = true;
