@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     formatter.SetNumericFormat(static_cast<NumberFormat>(format));
     const uint8_t precisionByte = in.Byte();
     const int precision = precisionByte < 200 ? precisionByte % 100 : static_cast<int8_t>(precisionByte) * 4;
+    const int precisionBefore = formatter.GetNumberDecimalPrecision();
     const ErrorCode precisionResult = formatter.SetNumberDecimalPrecision(precision);
     if ((precisionResult == eEOk) != (precision >= 0 && precision <= 99)) {
         std::fprintf(stderr, "fuzz: SetNumberDecimalPrecision(%d) gave %d\n", precision, precisionResult);
@@ -49,5 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         formatter.Format(value, unit, buffer.get(), capacity, symbol, in.Flag() ? &displayed : nullptr);
     if (result == eEOk)
         nvfuzz::RequireTerminated(buffer.get(), capacity, "Format");
+    // Writers may change the precision while they work (degrees, minutes and
+    // seconds do), but Format must hand the formatter back as it was.
+    const int precisionAfter = formatter.GetNumberDecimalPrecision();
+    const int expectedPrecision = precisionResult == eEOk ? precision : precisionBefore;
+    if (precisionAfter != expectedPrecision || formatter.GetNumericFormat() != format) {
+        std::fprintf(stderr, "fuzz: Format (%d) left precision %d and format %d, not %d and %d\n", result,
+                     precisionAfter, formatter.GetNumericFormat(), expectedPrecision, format);
+        std::abort();
+    }
     return 0;
 }
