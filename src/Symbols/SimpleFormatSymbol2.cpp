@@ -3,11 +3,9 @@
 #include "Symbols/SimpleFormatSymbol2.h"
 
 #include "Formatter/NvUnitsFormatterImp.h"
-#include "NvStringUtil.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
 
-#include <vector>
 
 namespace norvel {
 namespace platform {
@@ -16,12 +14,15 @@ namespace units {
 
 std::wstring SimpleFormatSymbol2::ToWide(const QString& text)
 {
-    std::vector<wchar_t> units(static_cast<std::size_t>(text.size()) + 1, L'\0');
-    const int count = StringUtil::QStringToWchar(text, units.data(), -1);
-    std::wstring wide(units.data(), static_cast<std::size_t>(count < 0 ? 0 : count));
-    const std::size_t nul = wide.find(L'\0');
-    if (nul != std::wstring::npos)
-        wide.resize(nul);
+    // One element per UTF-16 code unit, as StringUtil::QStringToWchar
+    // writes them, up to the first zero; made once per symbol of a locale.
+    std::wstring wide;
+    wide.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            break;
+        wide.push_back(static_cast<wchar_t>(c.unicode()));
+    }
     return wide;
 }
 

@@ -153,26 +153,25 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
     if (!config)
         return result;
     const std::wstring globalName = config->GetGlobalName(symbolId);
-    QByteArray key("eS");
+    std::string key("eS");
     if (std::all_of(globalName.begin(), globalName.end(), [](wchar_t c) { return c > 0 && c < 0x80; })) {
         // Global names are ASCII as a rule: their UTF-8 is the same bytes.
-        key.reserve(2 + static_cast<int>(globalName.size()) + int(sizeof kAlternateMarker) + 1);
+        key.reserve(2 + globalName.size() + sizeof kAlternateMarker + 2);
         for (wchar_t c : globalName)
-            key.append(static_cast<char>(c));
+            key.push_back(static_cast<char>(c));
     } else {
-        key += StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8();
+        key += StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8().toStdString();
     }
     key += kAlternateMarker;
-    if (stems && !stems->contains(key))
+    if (stems && !stems->contains(QByteArray::fromRawData(key.data(), static_cast<int>(key.size()))))
         return result;
-    const int stem = key.size();
-    key.reserve(stem + 2);
+    const std::size_t stem = key.size();
     for (int n = 1; n <= kMaxAlternates; ++n) {
-        key.truncate(stem);
+        key.resize(stem);
         if (n >= 10)
-            key.append(static_cast<char>('0' + n / 10));
-        key.append(static_cast<char>('0' + n % 10));
-        const QString text = translator.translate(context.constData(), key.constData(), nullptr, -1);
+            key.push_back(static_cast<char>('0' + n / 10));
+        key.push_back(static_cast<char>('0' + n % 10));
+        const QString text = translator.translate(context.constData(), key.c_str(), nullptr, -1);
         if (!text.isEmpty())
             result.append(text);
     }
