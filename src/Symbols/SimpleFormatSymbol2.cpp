@@ -6,7 +6,6 @@
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
 
-
 namespace norvel {
 namespace platform {
 namespace core {
