@@ -72,6 +72,16 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
         return -1;
     if (*text == 0)
         return 0;
+    {
+        // The tokenizer asks at every position of the text, and most hold no
+        // number: only a digit, a sign or the decimal separator starts one.
+        // (The empty positive sign, matched with length 0, means that no
+        // real token follows, so nothing can be read here either.)
+        int length = 0;
+        const int kind = table.FindLongest(text, length);
+        if (kind < 0 || length < 0 || kind == eNTGroupSeparator || kind == eNTExponent || (kind == eNTPositiveSign && length == 0))
+            return 0;
+    }
 
     int state = eStart;
     int position = 0;
