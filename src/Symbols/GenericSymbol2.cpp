@@ -9,14 +9,15 @@ namespace core {
 namespace units {
 
 GenericSymbol2::GenericSymbol2(const QString& text, int unit, int flags)
-    : SimpleFormatSymbol2(text, flags), m_unit(unit)
+    : SimpleFormatSymbol2(text, flags), m_unit(unit), m_converter(nullptr)
 {
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    m_converter = config ? config->FindConverter(m_unit) : nullptr;
 }
 
 const GenericConverter* GenericSymbol2::GetConverter() const
 {
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    return config ? config->FindConverter(m_unit) : nullptr;
+    return m_converter;
 }
 
 int GenericSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,

@@ -30,6 +30,8 @@ public:
 
 private:
     int m_unit;
+    // Found once: the catalogue and its converters live as long as the process.
+    const GenericConverter* m_converter;
 };
 
 /// A plain symbol whose display text differs from what it writes (the
