@@ -35,15 +35,19 @@ constexpr int kMaxExponentDigits = 6;
 
 double ToDouble(const std::string& mantissa, int exponentSign, const std::string& exponent)
 {
-    std::string text = mantissa;
+    // Without an exponent the mantissa is read where it is.
+    std::string withExponent;
+    const std::string* text = &mantissa;
     if (!exponent.empty()) {
-        text += 'e';
+        withExponent = mantissa;
+        withExponent += 'e';
         if (exponentSign < 0)
-            text += '-';
-        text += exponent;
+            withExponent += '-';
+        withExponent += exponent;
+        text = &withExponent;
     }
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::from_chars(text->data(), text->data() + text->size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves value alone here; the decimal order of magnitude
         // tells whether the number overflowed or underflowed.
@@ -215,7 +219,7 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
         return 0;
     mantissa.resize(mantissaConsumed);
     exponent.resize(exponentConsumed);
-    if (mantissa.empty() || mantissa == ".")
+    if (mantissa.empty() || (mantissa.size() == 1 && mantissa[0] == '.'))
         mantissa = "0";
     if (mantissa.back() == '.')
         mantissa.pop_back();
