@@ -78,8 +78,15 @@ int RawText(double value, int format, int precision, char* raw)
 }
 
 // Emits into the reversed output; false when it would pass the capacity.
-bool EmitReversed(const std::wstring& text, wchar_t* out, unsigned int capacity, unsigned int& pos)
+inline bool EmitReversed(const std::wstring& text, wchar_t* out, unsigned int capacity, unsigned int& pos)
 {
+    // Digits, separators and signs are one character as a rule.
+    if (text.size() == 1) {
+        if (pos >= capacity)
+            return false;
+        out[pos++] = text[0];
+        return true;
+    }
     if (text.size() > capacity - pos)
         return false;
     for (std::size_t i = text.size(); i > 0; --i)
