@@ -36,6 +36,7 @@ constexpr int kBearingSymbol = 0x408002;
 constexpr int kRadian = 0x8001;
 constexpr int kCelsius = 0x2A002;
 constexpr int kKilometer = 0x2009;
+constexpr int kKilometerSymbol = 0x102009;
 constexpr int kMeterPerSecond = 0x28001;
 constexpr int kLengthGroup = 0x2000;
 
@@ -113,6 +114,20 @@ Answers RunCases(UnitsFormatter& f)
         a.codes.push_back(f.Parse(c.text, value, c.unit));
         a.values.push_back(value);
     }
+    // The formatter's own symbol strings, read and written beside the shared table.
+    a.codes.push_back(f.SetSymbolFormattingString(kKilometerSymbol, L"{0} kilometres"));
+    a.codes.push_back(f.SetSymbolParsingString(kKilometerSymbol, L"{0} klicks"));
+    buffer[0] = 0;
+    a.codes.push_back(f.Format(2.5, kKilometer, buffer, 256));
+    a.texts.push_back(buffer);
+    for (const wchar_t* text : {L"3 klicks", L"3 km"}) {
+        double value = -1;
+        a.codes.push_back(f.Parse(text, value, kMeter));
+        a.values.push_back(value);
+    }
+    // Removed again, so that every run of a kept formatter starts alike.
+    a.codes.push_back(f.SetSymbolFormattingString(kKilometerSymbol, nullptr));
+    a.codes.push_back(f.SetSymbolParsingString(kKilometerSymbol, nullptr));
     for (int id : {kLengthGroup, kMeter, kMillimeterSymbol, kDegreeMinuteSecondSymbol}) {
         buffer[0] = 0;
         a.codes.push_back(f.GetDisplayName(id, buffer, 256));
