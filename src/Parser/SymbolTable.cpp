@@ -201,7 +201,6 @@ SymbolTable::~SymbolTable()
     m_publishedNodes.clear();
     m_locales.clear();
     m_parseTextVersions.clear();
-    m_enteredTexts.clear();
     m_builtIns.clear();
 }
 
@@ -215,7 +214,6 @@ void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_
 
 void SymbolTable::EnterText(const QString& text, IParseSymbol* symbol)
 {
-    m_enteredTexts.emplace_back(text, symbol);
     m_parseTextVersions.back()->Insert(text, symbol, false, false);
 }
 
@@ -238,11 +236,10 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     // Entered before building: the locale counts as built whatever follows.
     SymbolTableLocale& locale = m_locales[localeName];
 
-    // The new texts go into a fresh version, made from every text entered so
-    // far in the same order, so each text keeps the symbol that claimed it first.
+    // The new texts go into a fresh version that starts as a copy of the
+    // current one, so each text keeps the symbol that claimed it first.
     std::unique_ptr<ParseTexts> texts(new ParseTexts);
-    for (const auto& entered : m_enteredTexts)
-        texts->Insert(entered.first, entered.second, false, false);
+    texts->CopyFrom(*m_parseTextVersions.back());
     m_parseTextVersions.push_back(std::move(texts));
 
     BuildLocale(locale.m_symbols, names);

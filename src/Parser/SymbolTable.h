@@ -130,8 +130,6 @@ private:
     // Every version of the parse texts stays alive for readers still in it;
     // the last is the current one. Values are not owned.
     std::vector<std::unique_ptr<ParseTexts>> m_parseTextVersions;
-    // Every text entered so far, in order, to make the next version from.
-    std::vector<std::pair<QString, IParseSymbol*>> m_enteredTexts;
 };
 
 } // namespace units

@@ -135,6 +135,28 @@ void TextTrieCore::Clear()
     m_count = 0;
 }
 
+void TextTrieCore::CopyNode(const Node& from, Node& to)
+{
+    to.label = from.label;
+    to.value = from.value;
+    to.owned = false;
+    to.children.clear();
+    for (const auto& child : from.children) {
+        auto copy = std::make_unique<Node>();
+        CopyNode(*child.second, *copy);
+        to.children.emplace(child.first, std::move(copy));
+    }
+}
+
+void TextTrieCore::CopyFrom(const TextTrieCore& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    CopyNode(other.m_root, m_root);
+    m_count = other.m_count;
+}
+
 void TextTrieCore::MergeWithOnlyChild(Node& node)
 {
     std::unique_ptr<Node> child = std::move(node.children.begin()->second);

@@ -42,6 +42,9 @@ public:
 
     void Clear();
     int Count() const { return m_count; }
+    /// Makes this tree hold exactly the entries of other; the values are
+    /// other's, referred to without being owned.
+    void CopyFrom(const TextTrieCore& other);
 
 private:
     struct Node;
@@ -86,6 +89,7 @@ private:
     void ReleaseValue(Node& node);
     void ReleaseSubtree(Node& node);
     static void MergeWithOnlyChild(Node& node);
+    static void CopyNode(const Node& from, Node& to);
 
     Deleter m_deleter;
     Node m_root;
@@ -110,6 +114,10 @@ public:
 
     TextTrie(const TextTrie&) = delete;
     TextTrie& operator=(const TextTrie&) = delete;
+
+    /// Makes this table hold exactly the entries of other, referring to its
+    /// values without owning them (other must outlive their use here).
+    void CopyFrom(const TextTrie& other) { m_core.CopyFrom(other.m_core); }
 
     /// Enters key with value. Returns 1 (table unchanged) for a null key, or
     /// when the key already holds a value and replace is false; otherwise 0
