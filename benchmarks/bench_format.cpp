@@ -35,6 +35,7 @@ struct FormatSample {
     int symbol;
     int precision;
     const wchar_t* expected;
+    units::NumberFormat format = units::eNFNumber;
 };
 
 // One formatter per case, built before timing, as a host keeps it.
@@ -46,6 +47,7 @@ struct FormatCase {
 
     bool Check(std::string* why)
     {
+        formatter.SetNumericFormat(sample.format);
         if (formatter.SetNumberDecimalPrecision(sample.precision) != units::eEOk) {
             *why = "precision rejected";
             return false;
@@ -71,11 +73,13 @@ constexpr FormatSample kMeters{12.5, kMeter, kMeterSymbol, 2, L"12.50 m"};
 constexpr FormatSample kGrouped{1234567.891, kMeter, kMeterSymbol, 2, L"1,234,567.89 m"};
 constexpr FormatSample kFeetInches{30.5, kInch, kFeetInchesFraction, 4, L"2'6 1/2\""};
 constexpr FormatSample kDegrees{12.5, kDegree, kDegreesMinutesSeconds, 4, L"12\u00b030'0\""};
+constexpr FormatSample kFraction{1.3, kMeter, kMeterSymbol, 2, L"1 1/4 m", units::eNFFraction};
 
 using FormatMeters = FormatCase<kMeters>;
 using FormatGrouped = FormatCase<kGrouped>;
 using FormatFeetInches = FormatCase<kFeetInches>;
 using FormatDegrees = FormatCase<kDegrees>;
+using FormatFraction = FormatCase<kFraction>;
 
 struct SnprintfAppend {
     char buffer[64];
@@ -196,6 +200,7 @@ NV_BENCH_CASE("Format/meters", FormatMeters);
 NV_BENCH_CASE("Format/grouped", FormatGrouped);
 NV_BENCH_CASE("Format/feet_inches_fraction", FormatFeetInches);
 NV_BENCH_CASE("Format/degrees_minutes_seconds", FormatDegrees);
+NV_BENCH_CASE("Format/fraction", FormatFraction);
 NV_BENCH_CASE("Baseline/snprintf_append", SnprintfAppend);
 NV_BENCH_CASE("Baseline/to_chars_append", ToCharsAppend);
 NV_BENCH_CASE("Baseline/QLocale_toString_append", QLocaleAppend);

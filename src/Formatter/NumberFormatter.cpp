@@ -214,9 +214,9 @@ int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar
     // a whole part alone, not followed by a "nan" numerator.
     double n = std::isfinite(x) ? std::trunc((x - w) * d) : 0.0;
 
-    // The parts are written in the plain defaults, not the caller's settings.
-    NumberSettings plain = NumberSettings::Defaults();
-    plain.format = eNFNumber;
+    // The parts are written in the plain defaults (format Number among
+    // them), not the caller's settings.
+    const NumberSettings& plain = NumberSettings::Defaults();
 
     unsigned int used = 0;
     if (n == 0.0 || w != 0.0) {
