@@ -121,7 +121,10 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         SymbolTable& table = SymbolTable::Instance();
         if (TokenizeText(*this, table, p, tokens) != 0)
             return eEParseFailed;
-        evaluated = Evaluate(tokens, tag) == 0;
+        // A number alone is no mixed number, so its evaluation always fails
+        // and leaves it as it was: it goes straight to the default symbol.
+        const bool loneNumber = tokens.size() == 1 && TokenAs<const NumberSymbol>(tokens.begin());
+        evaluated = !loneNumber && Evaluate(tokens, tag) == 0;
 
         if (!evaluated) {
             // A number alone is read in the group's default symbol.
