@@ -85,6 +85,15 @@ UnitsConfigImp::UnitsConfigImp()
         m_unitIndex.emplace(row.id, int(m_units.size()));
         m_units.push_back(std::move(unit));
     }
+
+    m_unitSlots.resize(m_groups.size());
+    for (const auto& entry : m_unitIndex) {
+        std::vector<int>& slots = m_unitSlots[size_t(((entry.first & kGroupMask) >> 12) - 1)];
+        const size_t slot = size_t((entry.first & kIndexMask) - 1);
+        if (slots.size() <= slot)
+            slots.resize(slot + 1, -1);
+        slots[slot] = entry.second;
+    }
 }
 
 const UnitsConfigImp::Group* UnitsConfigImp::FindGroup(int groupId) const
@@ -101,8 +110,14 @@ const UnitsConfigImp::Unit* UnitsConfigImp::FindUnit(int typeId) const
 {
     if ((typeId & ~kTypeMask) || (typeId & kIndexMask) == 0)
         return nullptr;
-    const auto it = m_unitIndex.find(typeId);
-    return it == m_unitIndex.end() ? nullptr : &m_units[it->second];
+    const int group = (typeId & kGroupMask) >> 12;
+    if (group < 1 || group > int(m_unitSlots.size()))
+        return nullptr;
+    const std::vector<int>& slots = m_unitSlots[size_t(group - 1)];
+    const size_t slot = size_t((typeId & kIndexMask) - 1);
+    if (slot >= slots.size() || slots[slot] < 0)
+        return nullptr;
+    return &m_units[size_t(slots[slot])];
 }
 
 const UnitsConfigImp::Unit* UnitsConfigImp::FindUnitOfUnitOrSymbol(int id) const

@@ -56,6 +56,9 @@ private:
     std::vector<Group> m_groups;
     std::vector<Unit> m_units;
     std::unordered_map<int, int> m_unitIndex; // unit type id -> index into m_units
+    // The same index by group and type index (index - 1), -1 for no unit:
+    // every format and parse asks for a unit, and this costs no hashing.
+    std::vector<std::vector<int>> m_unitSlots;
     std::unordered_map<std::string, int> m_groupNames;
     std::unordered_map<std::string, int> m_typeNames;
     std::unordered_map<std::string, int> m_symbolNames;
