@@ -22,34 +22,19 @@ int* KindValue(int kind)
 
 } // namespace
 
-// The number reader asks for the token at every character it reads, and
-// typed numbers are mostly ASCII. For an ASCII character that no entry of
-// two or more characters starts with, the answer depends on that character
-// alone: its one-character entry, else the empty entry (length 0), else none.
-// Those answers are kept in a table, made again after the entries change.
 struct NumberTokenTable::Data {
     TextTrie<int> trie;
-    std::map<std::wstring, int> entries; // the trie's entries, for the table below
-
-    enum : signed char { kNone = -1, kAsk = -2 };
-    struct AsciiAnswer {
-        signed char kind = kAsk; // kNone, kAsk (the trie decides) or the kind
-        signed char length = 0;
-    };
-    mutable AsciiAnswer ascii[128];
-    mutable bool asciiValid = false;
-
-    void MakeAsciiAnswers() const;
+    std::map<std::wstring, int> entries; // the trie's entries, for the ASCII answers
 };
 
-void NumberTokenTable::Data::MakeAsciiAnswers() const
+void NumberTokenTable::MakeAsciiAnswers() const
 {
     int emptyKind = kNone;
     bool longer[128] = {};
     int single[128];
     for (int& kind : single)
         kind = kNone;
-    for (const auto& entry : entries) {
+    for (const auto& entry : d->entries) {
         const std::wstring& key = entry.first;
         if (key.empty()) {
             emptyKind = entry.second;
@@ -64,7 +49,7 @@ void NumberTokenTable::Data::MakeAsciiAnswers() const
             longer[first] = true;
     }
     for (int c = 0; c < 128; ++c) {
-        AsciiAnswer& answer = ascii[c];
+        AsciiAnswer& answer = m_ascii[c];
         if (c == 0 || longer[c]) {
             answer.kind = kAsk;
         } else if (single[c] != kNone) {
@@ -75,7 +60,7 @@ void NumberTokenTable::Data::MakeAsciiAnswers() const
             answer.length = 0;
         }
     }
-    asciiValid = true;
+    m_asciiValid = true;
 }
 
 NumberTokenTable::NumberTokenTable() : d(new Data) {}
@@ -87,14 +72,14 @@ void NumberTokenTable::Enter(const std::wstring& key, int kind)
     if (int* value = KindValue(kind)) {
         d->trie.Insert(widetext::ToQString(key), value, false, true);
         d->entries[key] = kind;
-        d->asciiValid = false;
+        m_asciiValid = false;
     }
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
     d->entries.erase(key);
-    d->asciiValid = false;
+    m_asciiValid = false;
     return d->trie.Remove(widetext::ToQString(key)) == 0;
 }
 
@@ -104,20 +89,13 @@ int NumberTokenTable::Find(const std::wstring& key) const
     return value ? *value : -1;
 }
 
-int NumberTokenTable::FindLongest(const wchar_t* text, int& length) const
+int NumberTokenTable::FindLongestEntry(const wchar_t* text, int& length) const
 {
     if (!text)
         return -1;
-    if (*text > 0 && *text < 128) {
-        if (!d->asciiValid)
-            d->MakeAsciiAnswers();
-        const Data::AsciiAnswer answer = d->ascii[*text];
-        if (answer.kind != Data::kAsk) {
-            if (answer.kind == Data::kNone)
-                return -1;
-            length = answer.length;
-            return answer.kind;
-        }
+    if (*text > 0 && *text < 128 && !m_asciiValid) {
+        MakeAsciiAnswers();
+        return FindLongest(text, length);
     }
     int found = 0;
     const int* value = d->trie.FindLongest(text, &found);

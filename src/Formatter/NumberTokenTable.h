@@ -36,11 +36,40 @@ public:
     int Find(const std::wstring& key) const;
     /// Kind of the longest entry that text starts with, or -1 when none does
     /// (or text is null); length receives that entry's length in characters.
-    int FindLongest(const wchar_t* text, int& length) const;
+    int FindLongest(const wchar_t* text, int& length) const
+    {
+        // The number reader asks at every character it reads, and typed
+        // numbers are mostly ASCII: those answers come from a table, here.
+        if (text && *text > 0 && *text < 128 && m_asciiValid) {
+            const AsciiAnswer answer = m_ascii[*text];
+            if (answer.kind != kAsk) {
+                if (answer.kind == kNone)
+                    return -1;
+                length = answer.length;
+                return answer.kind;
+            }
+        }
+        return FindLongestEntry(text, length);
+    }
 
 private:
+    // For an ASCII character that no entry of two or more characters starts
+    // with, the answer depends on that character alone: its one-character
+    // entry, else the empty entry (length 0), else none. The table of those
+    // answers is made again on the first look-up after the entries change.
+    enum : signed char { kNone = -1, kAsk = -2 };
+    struct AsciiAnswer {
+        signed char kind = kAsk; // kNone, kAsk (the tree decides) or the kind
+        signed char length = 0;
+    };
+
+    int FindLongestEntry(const wchar_t* text, int& length) const;
+    void MakeAsciiAnswers() const;
+
     struct Data;
     std::unique_ptr<Data> d;
+    mutable AsciiAnswer m_ascii[128];
+    mutable bool m_asciiValid = false;
 };
 
 } // namespace units
