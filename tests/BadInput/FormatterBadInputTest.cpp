@@ -497,3 +497,22 @@ TEST(BadInputFormatter, ConstructionFromAnyLocaleNameGivesAWorkingFormatter)
     UnitsFormatter none(nullptr);
     EXPECT_GT(std::wstring(none.GetLocale()).size(), 0u);
 }
+
+TEST(BadInputFormatter, HandlesOutliveEachOtherAndSurviveSelfAssignment)
+{
+    std::unique_ptr<UnitsFormatter> original(new UnitsFormatter(L"en-US"));
+    ASSERT_EQ(original->SetNumberDecimalPrecision(4), eEOk);
+    UnitsFormatter copy(*original);
+    UnitsFormatter assigned(L"de-DE");
+    assigned = *original;
+    original.reset();
+    UnitsFormatter& self = copy;
+    copy = self;
+    for (UnitsFormatter* f : {&copy, &assigned}) {
+        EXPECT_EQ(f->GetNumberDecimalPrecision(), 4);
+        MarkedBuffer buffer(64);
+        EXPECT_EQ(f->Format(1.5, kMeter, buffer.get(), 64), eEOk);
+        double value = 0;
+        EXPECT_EQ(f->Parse(L"12", value, kMeter), eEOk);
+    }
+}
