@@ -155,6 +155,10 @@ private:
     UnitsDisplayNames* m_displayNames = nullptr;
     // The symbol table's entry of this formatter's locale, looked up once.
     const SymbolTableLocale* m_tableLocale = nullptr;
+    // The last table symbol Format asked for: hosts write whole columns in
+    // one unit. Table symbols never change once built.
+    mutable int m_lastFormatId = 0;
+    mutable IFormatSymbol* m_lastFormatSymbol = nullptr;
     std::wstring m_locale;
     bool m_allowTwoDigitExponent = true;
     std::atomic<int> m_refCount{1};

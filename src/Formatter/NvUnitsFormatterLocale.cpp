@@ -43,6 +43,8 @@ void UnitsFormatterImp::ReleaseLocale()
     delete m_displayNames;
     m_displayNames = nullptr;
     m_tableLocale = nullptr;
+    m_lastFormatId = 0;
+    m_lastFormatSymbol = nullptr;
 }
 
 const wchar_t* UnitsFormatterImp::GetLocale() const
@@ -109,7 +111,11 @@ ISymbol* UnitsFormatterImp::FindTableSymbol(int symbol) const
 
 IFormatSymbol* UnitsFormatterImp::FindTableFormatSymbol(int symbol) const
 {
-    return SymbolTable::Instance().GetFormatSymbol(symbol, m_tableLocale);
+    if (symbol == 0 || symbol != m_lastFormatId) {
+        m_lastFormatSymbol = SymbolTable::Instance().GetFormatSymbol(symbol, m_tableLocale);
+        m_lastFormatId = symbol;
+    }
+    return m_lastFormatSymbol;
 }
 
 } // namespace units
