@@ -1,6 +1,7 @@
 // A number read from the text, with the flags that tell how it was written.
 #pragma once
 
+#include "Parser/RecycledBlock.h"
 #include "Symbols/IParseSymbol.h"
 
 namespace norvel {
@@ -24,6 +25,12 @@ enum NumberScanFlags {
 class NumberSymbol : public IParseSymbol {
 public:
     NumberSymbol(double value, int flags) : m_value(value), m_flags(flags) {}
+
+    static void* operator new(std::size_t size) { return RecycledBlock<NumberSymbol>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        RecycledBlock<NumberSymbol>::Release(block, size);
+    }
 
     double GetValue() const { return m_value; }
     int GetFlags() const { return m_flags; }

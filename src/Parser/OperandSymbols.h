@@ -2,6 +2,7 @@
 // (unit symbols, quantities built while parsing, the final result).
 #pragma once
 
+#include "Parser/RecycledBlock.h"
 #include "Symbols/IParseSymbol.h"
 
 namespace norvel {
@@ -39,6 +40,12 @@ private:
 class ResultSymbol : public GenericOperand {
 public:
     explicit ResultSymbol(const GenericConverter& converter) : GenericOperand(converter) {}
+
+    static void* operator new(std::size_t size) { return RecycledBlock<ResultSymbol>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        RecycledBlock<ResultSymbol>::Release(block, size);
+    }
 
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
