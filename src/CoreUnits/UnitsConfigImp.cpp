@@ -45,8 +45,12 @@ UnitsConfigImp::UnitsConfigImp()
         m_groupNames.emplace(row.globalName, row.number * 0x1000);
     }
 
-    // Rows come in id order, so each group's units are one run.
+    // Rows come in id order, so each group's units are one run. The tables
+    // are sized once: a unit has its type name and about three symbols.
     m_units.reserve(unitCount);
+    m_unitIndex.reserve(size_t(unitCount));
+    m_typeNames.reserve(size_t(unitCount));
+    m_symbolNames.reserve(size_t(unitCount) * 3);
     for (int u = 0; u < unitCount; ++u) {
         const catalogue::UnitRow& row = unitRows[u];
         const int groupNumber = (row.id & kGroupMask) >> 12;
