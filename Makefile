@@ -1,5 +1,7 @@
 # Quick start: `make demo` builds and runs the main job, `make test` builds
-# and runs every test (plain build, then the sanitizer build).
+# and runs every test: the plain build, the AddressSanitizer and
+# UndefinedBehaviorSanitizer build, the thread tests under ThreadSanitizer,
+# and a short bounded run of each fuzz target.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
