@@ -1,2 +1,2 @@
-# Reads the real translations, as an installed application does.
-nv_run_beside_translations(${target} ${area})
+# Runs as a host application does, with the real translations.
+nv_run_as_host(${target} ${area})
