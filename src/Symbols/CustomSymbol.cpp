@@ -53,6 +53,17 @@ CustomSymbol* CustomSymbol::Create(const IFormatSymbol* base,
     return nullptr;
 }
 
+int CustomSymbol::CreateSingleLayout(const IFormatSymbol* base, std::vector<CustomSymbol*>& out,
+                                     const std::vector<std::wstring>& texts, const std::vector<int>& parts)
+{
+    out.clear();
+    CustomSymbol* custom = Create(base, texts, parts, 0);
+    if (!custom)
+        return 1;
+    out.push_back(custom);
+    return 0;
+}
+
 int CustomSymbol::Format(double value, const DimensionTag& dimension, wchar_t* buffer,
                          unsigned int capacity, UnitsFormatterImp& formatter) const
 {

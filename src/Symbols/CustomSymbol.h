@@ -28,6 +28,10 @@ public:
     /// does not fit the base.
     static CustomSymbol* Create(const IFormatSymbol* base, const std::vector<std::wstring>& texts,
                                 const std::vector<int>& parts, int layout);
+    /// CreateCustomSymbols of a base with the single layout 0: out holds the
+    /// one custom symbol (caller owns it); 1 when the string does not fit.
+    static int CreateSingleLayout(const IFormatSymbol* base, std::vector<CustomSymbol*>& out,
+                                  const std::vector<std::wstring>& texts, const std::vector<int>& parts);
 
     bool IsValid() const { return m_base != nullptr; }
     const IFormatSymbol* GetBase() const { return m_base; }

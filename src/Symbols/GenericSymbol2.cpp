@@ -46,12 +46,7 @@ int GenericSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out,
                                         const std::vector<std::wstring>& texts,
                                         const std::vector<int>& parts) const
 {
-    out.clear();
-    CustomSymbol* custom = CustomSymbol::Create(this, texts, parts, 0);
-    if (!custom)
-        return 1;
-    out.push_back(custom);
-    return 0;
+    return CustomSymbol::CreateSingleLayout(this, out, texts, parts);
 }
 
 GenericSymbolEx2::GenericSymbolEx2(const QString& text, int unit, int flags,
