@@ -27,6 +27,7 @@ nvunits format 1234567.891 m
 nvunits --locale de-DE --decimal-separator , --group-separator . format 1234567.891 m
 nvunits --locale de-DE names symbols 0x30001
 nvunits --locale fr-FR --decimal-separator , convert "3 ft" m
+nvunits --locale fr-FR names formats
 COMMANDS
 
 # Batch mode goes on past a line it cannot read, reports it, and exits with 2.
