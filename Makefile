@@ -32,12 +32,15 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS)
 
-# The thread tests under ThreadSanitizer.
+# The thread tests under ThreadSanitizer. Its shadow memory can clash with
+# the wide address randomisation of newer kernels, so the tests run without
+# randomisation where the system lets a process turn it off.
+NO_ASLR := $(shell setarch $$(uname -m) -R true >/dev/null 2>&1 && echo "setarch $$(uname -m) -R")
 test-tsan: deps
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DNVUNITS_SANITIZE=thread -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) -j$(JOBS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --test-dir $(TSAN_DIR) --output-on-failure -R '^Threads'
+	  $(NO_ASLR) ctest --test-dir $(TSAN_DIR) --output-on-failure -R '^Threads'
 
 # libFuzzer targets (clang, ASan+UBSan). New inputs go to $(FUZZ_DIR)/corpus;
 # the seeds in fuzz/corpus are read, never written.
