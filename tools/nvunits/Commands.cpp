@@ -94,13 +94,10 @@ bool formatWith(const UnitsFormatter& f, double value, int unit, int symbol, QSt
     return true;
 }
 
+// Parse leaves value as it was when the text cannot be read.
 bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value)
 {
-    double parsed = 0.0;
-    if (f.Parse(toWide(text).data(), parsed, unit) != eEOk)
-        return false;
-    *value = parsed;
-    return true;
+    return f.Parse(toWide(text).data(), *value, unit) == eEOk;
 }
 
 // A target names a unit, or a symbol that brings its unit along.
@@ -201,11 +198,6 @@ void printTable(const QVector<QStringList>& rows)
     }
 }
 
-QString hex(int id)
-{
-    return QStringLiteral("0x") + QString::number(id, 16).toUpper();
-}
-
 int namesCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
 {
     const QString what = args.value(0);
@@ -214,21 +206,21 @@ int namesCommand(const CliSession& session, const UnitResolver& resolver, const 
     if (what == QLatin1String("groups") && args.size() == 1) {
         rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
         for (int group : resolver.groups())
-            rows.push_back({hex(group), resolver.globalName(group), resolver.displayName(group)});
+            rows.push_back({hexId(group), resolver.globalName(group), resolver.displayName(group)});
     } else if (what == QLatin1String("units") && args.size() == 2) {
         const int group = resolver.resolve(args.at(1), UnitResolver::AcceptGroup, &error);
         if (group == 0)
             return usage(error);
         rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
         for (int unit : resolver.units(group))
-            rows.push_back({hex(unit), resolver.globalName(unit), resolver.displayName(unit)});
+            rows.push_back({hexId(unit), resolver.globalName(unit), resolver.displayName(unit)});
     } else if (what == QLatin1String("symbols") && args.size() == 2) {
         const int id = resolver.resolve(args.at(1), UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol, &error);
         if (id == 0)
             return usage(error);
         rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("TEXT")});
         for (int symbol : resolver.symbols(unitOf(id)))
-            rows.push_back({hex(symbol), resolver.globalName(symbol), resolver.displayName(symbol)});
+            rows.push_back({hexId(symbol), resolver.globalName(symbol), resolver.displayName(symbol)});
     } else if (what == QLatin1String("formats") && args.size() == 1) {
         const UnitsFormatter& f = session.formatter();
         rows.push_back({QStringLiteral("VALUE"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});

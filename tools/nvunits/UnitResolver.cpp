@@ -53,12 +53,12 @@ bool acceptsKind(int accept, IdKind kind)
     return false;
 }
 
-QString hex(int id)
+} // namespace
+
+QString hexId(int id)
 {
     return QStringLiteral("0x") + QString::number(id, 16).toUpper();
 }
-
-} // namespace
 
 UnitResolver::UnitResolver(const UnitsFormatter& formatter) : m_formatter(formatter) {}
 
@@ -131,7 +131,7 @@ void UnitResolver::loadTexts() const
 
 QString UnitResolver::describe(int id) const
 {
-    QString text = hex(id);
+    QString text = hexId(id);
     const QString name = displayName(id);
     if (kindOf(id) == IdKind::Symbol)
         text += QStringLiteral(" \"%1\" (%2)").arg(name, displayName(unitOf(id)));

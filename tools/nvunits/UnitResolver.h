@@ -16,6 +16,8 @@ enum class IdKind { Group, Unit, Symbol };
 IdKind kindOf(int id);
 inline int groupOf(int id) { return id & 0xFF000; }
 inline int unitOf(int id) { return id & 0xFFFFF; }
+/// "0x202001": ids as the catalogue writes them.
+QString hexId(int id);
 
 class UnitResolver {
 public:
