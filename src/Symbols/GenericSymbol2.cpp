@@ -24,17 +24,12 @@ int GenericSymbol2::FormatPart(int part, double value, const DimensionTag& dimen
                                wchar_t* buffer, unsigned int capacity,
                                UnitsFormatterImp& formatter) const
 {
-    if (part != 0)
-        return -1;
-    return FormatValueInUnit(GetConverter(), part, value, dimension, buffer, capacity,
-                             formatter);
+    return FormatValueInUnit(m_converter, part, value, dimension, buffer, capacity, formatter);
 }
 
 int GenericSymbol2::ParseParts(TokenList& tokens, int layout) const
 {
-    if (layout != 0)
-        return 1;
-    return ParseValueInUnit(GetConverter(), tokens, layout);
+    return ParseValueInUnit(m_converter, tokens, layout);
 }
 
 int GenericSymbol2::GetLastPartIndex(int layout) const

@@ -13,14 +13,16 @@ namespace core {
 namespace units {
 
 LinearSymbol2::LinearSymbol2(const QString& text, int unit, int intervalUnit, int flags)
-    : SimpleFormatSymbol2(text, flags), m_unit(unit), m_intervalUnit(intervalUnit)
+    : SimpleFormatSymbol2(text, flags),
+      m_unit(unit),
+      m_intervalUnit(intervalUnit),
+      m_converter(nullptr),
+      m_intervalConverter(nullptr)
 {
-}
-
-const GenericConverter* LinearSymbol2::UnitConverterOf(int unit) const
-{
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    return config ? config->FindConverter(unit) : nullptr;
+    if (const UnitsConfig* config = UnitsConfig::GetInstance()) {
+        m_converter = config->FindConverter(m_unit);
+        m_intervalConverter = config->FindConverter(m_intervalUnit);
+    }
 }
 
 int LinearSymbol2::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
@@ -31,12 +33,11 @@ int LinearSymbol2::Parse(TokenList& tokens, TokenList::iterator& position, bool 
         for (TokenList::iterator it = tokens.begin(); it != tokens.end() && !otherOperand; ++it)
             otherOperand = it != position && TokenAs<const OperandSymbol>(it) != nullptr;
         if (otherOperand) {
-            const GenericConverter* interval = UnitConverterOf(m_intervalUnit);
-            if (!interval)
+            if (!m_intervalConverter)
                 return 1;
             // From here on the token is one interval unit, an ordinary
             // operand; this object is not used after the replacement.
-            tokens.Replace(position, new GenericOperand(*interval));
+            tokens.Replace(position, new GenericOperand(*m_intervalConverter));
         }
         ++position;
         return 0;
@@ -48,12 +49,11 @@ int LinearSymbol2::Parse(TokenList& tokens, TokenList::iterator& position, bool 
     const NumberSymbol* number = TokenAs<const NumberSymbol>(numberToken);
     if (!number)
         return 1;
-    const GenericConverter* converter = UnitConverterOf(m_unit);
-    if (!converter)
+    if (!m_converter)
         return 1;
-    const DimensionTag unitTag = converter->GetDimTag();
+    const DimensionTag unitTag = m_converter->GetDimTag();
     double base = 0.0;
-    if (converter->ConvertToBase(number->GetValue(), &base, unitTag) != 0)
+    if (m_converter->ConvertToBase(number->GetValue(), &base, unitTag) != 0)
         return 1;
     tokens.Replace(numberToken, new ResultSymbol(GenericConverter(base, unitTag)));
     tokens.Erase(position);
@@ -65,17 +65,12 @@ int LinearSymbol2::FormatPart(int part, double value, const DimensionTag& dimens
                               wchar_t* buffer, unsigned int capacity,
                               UnitsFormatterImp& formatter) const
 {
-    if (part != 0)
-        return -1;
-    return FormatValueInUnit(UnitConverterOf(m_unit), part, value, dimension, buffer, capacity,
-                             formatter);
+    return FormatValueInUnit(m_converter, part, value, dimension, buffer, capacity, formatter);
 }
 
 int LinearSymbol2::ParseParts(TokenList& tokens, int layout) const
 {
-    if (layout != 0)
-        return 1;
-    return ParseValueInUnit(UnitConverterOf(m_unit), tokens, layout);
+    return ParseValueInUnit(m_converter, tokens, layout);
 }
 
 int LinearSymbol2::GetLastPartIndex(int layout) const

@@ -34,10 +34,12 @@ public:
                             const std::vector<int>& parts) const override;
 
 private:
-    const GenericConverter* UnitConverterOf(int unit) const;
-
     int m_unit;
     int m_intervalUnit;
+    // Found once, as for the plain symbols: the catalogue and its converters
+    // live as long as the process.
+    const GenericConverter* m_converter;
+    const GenericConverter* m_intervalConverter;
 };
 
 } // namespace units
