@@ -18,7 +18,7 @@ foreach(relative IN LISTS nv_fixture_sources)
   list(APPEND nv_outputs ${nv_fixture_qm_dir}/${qm_relative})
 endforeach()
 
-foreach(locale en-US de-DE fr-FR)
+foreach(locale IN LISTS NVUNITS_LOCALES)
   add_custom_command(OUTPUT ${nv_app_dir}/${locale}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${nv_app_dir}
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${NVUNITS_TRANSLATIONS_BUILD_DIR}/${locale} ${nv_app_dir}/${locale}
