@@ -5,8 +5,8 @@ set -eu
 
 PACKAGES="build-essential cmake make pkg-config python3 git
 qtbase5-dev qttools5-dev qttools5-dev-tools
-libgtest-dev libgmock-dev googletest libbenchmark-dev
-clang lld libclang-rt-14-dev
+libgtest-dev googletest libbenchmark-dev
+clang libclang-rt-14-dev
 libicu-dev libudunits2-dev
 locales"
 
