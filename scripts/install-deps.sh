@@ -3,9 +3,11 @@
 # the fuzzers need. Idempotent: does nothing when they are all present.
 set -eu
 
+# libgmock-dev although no test uses gmock: the GTest package config of
+# libgtest-dev declares the gmock libraries too and fails without them.
 PACKAGES="build-essential cmake make pkg-config python3 git
 qtbase5-dev qttools5-dev qttools5-dev-tools
-libgtest-dev googletest libbenchmark-dev
+libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
 libicu-dev libudunits2-dev
 locales"
