@@ -17,7 +17,6 @@ Translator::~Translator() = default;
 void Translator::SetLoadedFile(const QString& path)
 {
     m_loadedFile = path;
-    m_loaded = true;
 }
 
 } // namespace units

@@ -15,16 +15,15 @@ public:
     Translator(const QString& moduleName, const QString& fileName);
     ~Translator() override;
 
-    bool IsLoaded() const { return m_loaded; }
+    bool IsLoaded() const { return !m_loadedFile.isEmpty(); }
     const QString& GetModuleName() const { return m_moduleName; }
     const QString& GetFileName() const { return m_fileName; }
     /// Cleaned path of the file last loaded; empty before the first load.
     const QString& GetLoadedFile() const { return m_loadedFile; }
-    /// Records that path has been loaded.
+    /// Records that path, never empty, has been loaded.
     void SetLoadedFile(const QString& path);
 
 private:
-    bool m_loaded = false;
     QString m_moduleName;
     QString m_fileName;
     QString m_loadedFile;

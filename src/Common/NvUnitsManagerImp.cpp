@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 
 namespace norvel {
@@ -47,7 +46,8 @@ UnitsManagerImp* UnitsManagerImp::Instance()
 
 bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
 {
-    if (m_localeSet && locale.compare(m_currentLocale, Qt::CaseInsensitive) == 0)
+    // The current locale is empty only until the first call.
+    if (!m_currentLocale.isEmpty() && locale.compare(m_currentLocale, Qt::CaseInsensitive) == 0)
         return true;
 
     m_currentLocale = locale.isEmpty() ? LocaleUtil::GetCurrentSystemLocale() : locale;
@@ -68,7 +68,6 @@ bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
             QLocale::setDefault(qtLocale);
     }
 
-    m_localeSet = true;
     ReloadTranslators();
     return true;
 }
@@ -109,10 +108,10 @@ void UnitsManagerImp::ReloadTranslator(Translator& translator)
     QString path = LocaleUtil::ResolveTranslatorFile(translator.GetModuleName(), translator.GetFileName(),
                                                      m_currentLocale, m_translatorFilesPath);
     // No file for this locale: whatever was loaded before stays in use.
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
         return;
     path = QDir::cleanPath(path);
-    if (translator.IsLoaded() && translator.GetLoadedFile() == path)
+    if (translator.GetLoadedFile() == path)
         return;
 
     translator.load(path, QString(""), QString(""), QString(""));

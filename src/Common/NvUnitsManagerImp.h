@@ -46,7 +46,6 @@ private:
     void ReloadTranslators();
 
     QString m_currentLocale;
-    bool m_localeSet = false;
     const char* m_threeLetterName;
     QMap<QString, Translator*> m_translators; // key: module name in lower case
     QString m_translatorFilesPath;
