@@ -53,15 +53,15 @@ unsigned long UserDefaultLocaleId()
 
 CompareResult CompareForLocale(unsigned long lcid, const QString& first, const QString& second)
 {
-    const locale::LocaleEntry* entry = locale::FindLocaleByLcid(lcid);
-    if (!entry)
-        return eCRFailed;
-
     // Building a collator is costly next to one comparison; callers compare
-    // many strings under one locale in a row.
+    // many strings under one locale in a row. Only an identifier found in the
+    // table is ever cached, so a cache hit needs no table search.
     thread_local unsigned long cachedLcid = 0;
     thread_local std::unique_ptr<QCollator> collator;
     if (!collator || cachedLcid != lcid) {
+        const locale::LocaleEntry* entry = locale::FindLocaleByLcid(lcid);
+        if (!entry)
+            return eCRFailed;
         QString qtName = QString::fromLatin1(entry->name);
         qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
         collator.reset(new QCollator(QLocale(qtName)));
