@@ -5,6 +5,7 @@
 #include "Common/NvUnitsManagerImp.h"
 #include "Platform/NvPlatform.h"
 
+#include <cwchar>
 #include <vector>
 
 namespace norvel {
@@ -71,11 +72,8 @@ QString StringUtil::WcharToQString(const wchar_t* text, int length)
     QString result;
     if (!text)
         return result;
-    if (length < 0) {
-        length = 0;
-        while (text[length] != L'\0')
-            ++length;
-    }
+    if (length < 0)
+        length = int(std::wcslen(text));
     result.reserve(length);
     for (int i = 0; i < length; ++i)
         AppendWideElement(result, text[i]);
