@@ -10,11 +10,6 @@ namespace platform {
 namespace core {
 namespace units {
 
-namespace {
-
-
-} // namespace
-
 // The levels below this one, owned by the trie.
 struct CustomParseLevel::Data {
     TextTrie<CustomParseLevel> next;

@@ -11,20 +11,10 @@ namespace platform {
 namespace core {
 namespace units {
 
-namespace {
-
-const UnitConverter* FindConverter(int id)
-{
-    UnitsConfig* config = UnitsConfig::GetInstance();
-    return config ? config->FindConverter(id) : nullptr;
-}
-
-} // namespace
-
 ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,
                                     double* displayed)
 {
-    const UnitConverter* converter = FindConverter(unit);
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
     if (!converter)
         return eEFailed;
     const DimensionTag tag = converter->GetDimTag();
@@ -37,10 +27,8 @@ ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, uns
 ErrorCode UnitsFormatterImp::Format(double baseValue, const DimensionTag& tag, wchar_t* buffer,
                                     unsigned int capacity, int id, double* displayed)
 {
-    if (id == 0) {
-        UnitsConfig* config = UnitsConfig::GetInstance();
-        id = config ? config->FindUnitGroup(tag) : 0;
-    }
+    if (id == 0)
+        id = UnitsConfig::GetInstance()->FindUnitGroup(tag);
     const int symbol = ResolveSymbol(id);
 
     const IFormatSymbol* writer = nullptr;
@@ -64,7 +52,7 @@ ErrorCode UnitsFormatterImp::Format(double baseValue, const DimensionTag& tag, w
 
     if (displayed) {
         // The symbol identifier itself finds the converter of its unit.
-        if (const UnitConverter* converter = FindConverter(symbol))
+        if (const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(symbol))
             converter->ConvertFromBase(baseValue, tag, displayed);
     }
     return eEOk;

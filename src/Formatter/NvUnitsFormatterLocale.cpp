@@ -20,12 +20,6 @@ constexpr int kIndexMask = 0xFFF;
 constexpr int kVariantMask = 0xFF00000;
 constexpr int kFirstVariant = 0x100000;
 
-const UnitConverter* FindConverter(int id)
-{
-    UnitsConfig* config = UnitsConfig::GetInstance();
-    return config ? config->FindConverter(id) : nullptr;
-}
-
 } // namespace
 
 void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
@@ -61,12 +55,12 @@ int UnitsFormatterImp::GetDefaultUnit(int group) const
     if (!pureGroup)
         return 0;
     const int first = group | 1;
-    return FindConverter(first) ? first : 0;
+    return UnitsConfig::GetInstance()->FindConverter(first) ? first : 0;
 }
 
 ErrorCode UnitsFormatterImp::SetDefaultUnit(int unit)
 {
-    if (!FindConverter(unit))
+    if (!UnitsConfig::GetInstance()->FindConverter(unit))
         return eEFailed;
     m_defaultUnits[unit & kGroupMask] = unit & kUnitMask;
     return eEOk;

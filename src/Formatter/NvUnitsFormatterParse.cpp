@@ -87,8 +87,7 @@ int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags
 
 ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit) const
 {
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
     if (!converter)
         return eEParseFailed;
     const DimensionTag tag = converter->GetDimTag();
@@ -131,10 +130,8 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
             if (tokens.size() != 1 || !TokenAs<const NumberSymbol>(tokens.begin()))
                 return eEParseFailed;
             int unitGroup = group & 0xFF000;
-            if (unitGroup == 0) {
-                const UnitsConfig* config = UnitsConfig::GetInstance();
-                unitGroup = config ? config->FindUnitGroup(tag) : 0;
-            }
+            if (unitGroup == 0)
+                unitGroup = UnitsConfig::GetInstance()->FindUnitGroup(tag);
             const int symbolId = ResolveSymbol(unitGroup);
             IParseSymbol* symbol = SymbolCast<IParseSymbol>(FindTableSymbol(symbolId));
             if (!symbol)
