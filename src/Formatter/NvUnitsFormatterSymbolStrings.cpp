@@ -23,6 +23,13 @@ void Destroy(std::vector<CustomSymbol*>& symbols)
     symbols.clear();
 }
 
+// Takes symbols' text sequences out of the parse table; the symbols stay.
+void Unlist(CustomParseTable& table, const std::vector<CustomSymbol*>& symbols)
+{
+    for (const CustomSymbol* symbol : symbols)
+        table.Remove(symbol->GetTexts());
+}
+
 ErrorCode CopyText(const std::wstring& text, wchar_t* buffer, unsigned int capacity)
 {
     if (!buffer || capacity < text.size() + 1)
@@ -38,10 +45,7 @@ void UnitsFormatterImp::ReleaseSymbolStrings()
 {
     for (auto* map : {&m_formattingStrings, &m_parsingStrings}) {
         for (auto& entry : *map) {
-            for (CustomSymbol* symbol : entry.second.symbols) {
-                if (symbol)
-                    m_customParse.Remove(symbol->GetTexts());
-            }
+            Unlist(m_customParse, entry.second.symbols);
             Destroy(entry.second.symbols);
         }
         map->clear();
@@ -90,8 +94,7 @@ ErrorCode UnitsFormatterImp::SetSymbolString(int symbol, const wchar_t* text, in
         return eEOk;
     if (pattern.empty()) {
         if (old) {
-            for (CustomSymbol* custom : old->symbols)
-                m_customParse.Remove(custom->GetTexts());
+            Unlist(m_customParse, old->symbols);
             Destroy(old->symbols);
             map.erase(found);
         }
@@ -117,10 +120,8 @@ ErrorCode UnitsFormatterImp::SetSymbolString(int symbol, const wchar_t* text, in
         }
     }
 
-    if (old) {
-        for (CustomSymbol* custom : old->symbols)
-            m_customParse.Remove(custom->GetTexts());
-    }
+    if (old)
+        Unlist(m_customParse, old->symbols);
     for (std::size_t k = 0; k < created.size(); ++k) {
         if (m_customParse.Insert(created[k]->GetTexts(), created[k]) != 0) {
             for (std::size_t j = 0; j < k; ++j)
