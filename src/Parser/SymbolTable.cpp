@@ -117,26 +117,6 @@ MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
     }
 }
 
-// A symbol's text as the parse-text table keys it, each element read the
-// way the table reads a caller's text: one above 0xFFFF as its surrogate
-// pair, one outside Unicode as U+FFFD. Sized exactly: the table keeps it.
-QString TextKey(const wchar_t* text)
-{
-    QString key;
-    key.reserve(static_cast<int>(std::char_traits<wchar_t>::length(text)));
-    for (; *text; ++text) {
-        const auto e = static_cast<unsigned long>(*text);
-        if (e > 0xFFFF && e <= 0x10FFFF) {
-            key.append(QChar(QChar::highSurrogate(static_cast<uint>(e))));
-            key.append(QChar(QChar::lowSurrogate(static_cast<uint>(e))));
-        } else {
-            key.append(QChar(static_cast<char16_t>(e > 0x10FFFF ? 0xFFFD : e)));
-        }
-    }
-    key.squeeze();
-    return key;
-}
-
 SymbolTableLocale::Slot MakeSlot(ISymbol* symbol)
 {
     SymbolTableLocale::Slot slot;
@@ -214,6 +194,12 @@ void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_
 
 void SymbolTable::EnterText(const QString& text, IParseSymbol* symbol)
 {
+    m_parseTextVersions.back()->Insert(text, symbol, false, false);
+}
+
+void SymbolTable::EnterText(const wchar_t* text, IParseSymbol* symbol)
+{
+    // Keyed the way the table reads a caller's wide text.
     m_parseTextVersions.back()->Insert(text, symbol, false, false);
 }
 
@@ -345,7 +331,7 @@ void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alterna
         const IFormatSymbol* format = SymbolCast<IFormatSymbol>(symbol);
         const wchar_t* text = format ? format->GetText() : nullptr;
         if (text && *text)
-            EnterText(TextKey(text), parse);
+            EnterText(text, parse);
     }
     if (!alternates)
         return;

@@ -113,6 +113,7 @@ private:
 
     const SymbolTableLocale* FindPublished(const QString& localeName) const;
     void EnterText(const QString& text, IParseSymbol* symbol);
+    void EnterText(const wchar_t* text, IParseSymbol* symbol);
 
     // Formatters on several threads may build locales while others read.
     // Builds are serialised; readers take no lock. They see a locale only

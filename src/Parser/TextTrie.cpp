@@ -322,6 +322,16 @@ void* TextTrieCore::FindLongest(const char16_t* text, int size, int* length) con
     return Walk(reader, length);
 }
 
+std::u16string TextTrieCore::FromWide(const wchar_t* key)
+{
+    std::u16string out;
+    WideReader reader(key, -1);
+    char16_t c = 0;
+    while (reader.Next(c))
+        out.push_back(c);
+    return out;
+}
+
 void* TextTrieCore::FindLongest(const wchar_t* text, int size, int* length) const
 {
     if (!text)

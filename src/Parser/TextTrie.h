@@ -40,6 +40,9 @@ public:
     void* FindLongest(const char16_t* text, int size, int* length) const;
     void* FindLongest(const wchar_t* text, int size, int* length) const;
 
+    /// A wide key as the tree stores it, read as FindLongest reads a wide text.
+    static std::u16string FromWide(const wchar_t* key);
+
     void Clear();
     int Count() const { return m_count; }
     /// Makes this tree hold exactly the entries of other; the values are
@@ -133,7 +136,7 @@ public:
     {
         if (!key)
             return 1;
-        const std::u16string k = FromWide(key);
+        const std::u16string k = TextTrieCore::FromWide(key);
         return m_core.Insert(k.data(), static_cast<int>(k.size()), value, owned, replace);
     }
     int Insert(const char16_t* key, T* value, bool owned, bool replace)
@@ -155,7 +158,7 @@ public:
     {
         if (!key)
             return 1;
-        const std::u16string k = FromWide(key);
+        const std::u16string k = TextTrieCore::FromWide(key);
         return m_core.Remove(k.data(), static_cast<int>(k.size()));
     }
 
@@ -208,21 +211,6 @@ public:
 
 private:
     static void DeleteValue(void* value) { delete static_cast<T*>(value); }
-
-    static std::u16string FromWide(const wchar_t* key)
-    {
-        std::u16string out;
-        for (; *key; ++key) {
-            const auto c = static_cast<unsigned long>(*key);
-            if (c > 0xFFFF && c <= 0x10FFFF) {
-                out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-                out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-            } else {
-                out.push_back(static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c));
-            }
-        }
-        return out;
-    }
 
     TextTrieCore m_core;
 };
