@@ -1,5 +1,5 @@
-// Test entry point: the formatter and the symbol table expect a Qt
-// application object, as a host provides one.
+// Test runner for the areas whose code needs a Qt application object and
+// nothing more of a host.
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>

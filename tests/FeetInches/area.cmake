@@ -1,0 +1,2 @@
+# Needs a Qt application object.
+nv_use_qt_main(${target})
