@@ -48,7 +48,7 @@ UnitsConfigImp::UnitsConfigImp()
     // Rows come in id order, so each group's units are one run. The tables
     // are sized once: a unit has its type name and about three symbols.
     m_units.reserve(unitCount);
-    m_unitIndex.reserve(size_t(unitCount));
+    m_unitSlots.resize(m_groups.size());
     m_typeNames.reserve(size_t(unitCount));
     m_symbolNames.reserve(size_t(unitCount) * 3);
     for (int u = 0; u < unitCount; ++u) {
@@ -86,17 +86,12 @@ UnitsConfigImp::UnitsConfigImp()
         m_typeNames.emplace(unit.globalName, row.id);
         for (size_t v = 0; v < unit.symbolGlobalNames.size(); ++v)
             m_symbolNames.emplace(unit.symbolGlobalNames[v], int((v + 1) << kVariantShift) | row.id);
-        m_unitIndex.emplace(row.id, int(m_units.size()));
-        m_units.push_back(std::move(unit));
-    }
-
-    m_unitSlots.resize(m_groups.size());
-    for (const auto& entry : m_unitIndex) {
-        std::vector<int>& slots = m_unitSlots[size_t(((entry.first & kGroupMask) >> 12) - 1)];
-        const size_t slot = size_t((entry.first & kIndexMask) - 1);
+        std::vector<int>& slots = m_unitSlots[size_t(groupNumber - 1)];
+        const size_t slot = size_t((row.id & kIndexMask) - 1);
         if (slots.size() <= slot)
             slots.resize(slot + 1, -1);
-        slots[slot] = entry.second;
+        slots[slot] = int(m_units.size());
+        m_units.push_back(std::move(unit));
     }
 }
 

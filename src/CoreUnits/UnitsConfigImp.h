@@ -55,9 +55,8 @@ private:
 
     std::vector<Group> m_groups;
     std::vector<Unit> m_units;
-    std::unordered_map<int, int> m_unitIndex; // unit type id -> index into m_units
-    // The same index by group and type index (index - 1), -1 for no unit:
-    // every format and parse asks for a unit, and this costs no hashing.
+    // Index into m_units by group and type index (index - 1), -1 for no
+    // unit: every format and parse asks for a unit, and this costs no hashing.
     std::vector<std::vector<int>> m_unitSlots;
     std::unordered_map<std::string, int> m_groupNames;
     std::unordered_map<std::string, int> m_typeNames;
