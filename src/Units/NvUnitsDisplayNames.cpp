@@ -111,30 +111,19 @@ QByteArray UnitSymbolContext(int symbolId)
     return it != names.symbolContexts.constEnd() ? *it : MakeUnitSymbolContext(symbolId & 0xFF000);
 }
 
+// The catalogue maps are filled together, so one of them tells for all.
 void FillCatalogueMaps(ProcessNames& names)
 {
-    if (names.unitGroups.isEmpty()) {
-        for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
-            names.unitGroups.insert(e->id, &e->name);
-    }
-    if (names.unitTypes.isEmpty()) {
-        for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e)
-            names.unitTypes.insert(e->id, &e->name);
-    }
-    if (names.unitSymbols.isEmpty()) {
-        for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
-            names.unitSymbols.insert(e->id, e);
-    }
-    if (names.symbolContexts.isEmpty()) {
-        for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
-            names.symbolContexts.insert(e->id & 0xFF000, MakeUnitSymbolContext(e->id & 0xFF000));
-    }
-}
-
-void FillNumberFormatMap(ProcessNames& names)
-{
-    if (!names.numberFormats.isEmpty())
+    if (!names.unitGroups.isEmpty())
         return;
+    for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e) {
+        names.unitGroups.insert(e->id, &e->name);
+        names.symbolContexts.insert(e->id, MakeUnitSymbolContext(e->id));
+    }
+    for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e)
+        names.unitTypes.insert(e->id, &e->name);
+    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
+        names.unitSymbols.insert(e->id, e);
     for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e)
         names.numberFormats.insert(e->format, &e->name);
 }
@@ -347,7 +336,6 @@ void UnitsDisplayNames::Build()
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
     FillAlternates(names, m_locale, *m_alternateSymbolsTranslator, m_alternateSymbolsFile);
-    FillNumberFormatMap(names);
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
