@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 extern char** environ;
 
@@ -42,11 +43,20 @@ std::wstring TranslationFolder(const wchar_t* locale)
     return (folder + QLatin1Char('/') + QString::fromWCharArray(locale)).toStdWString();
 }
 
-void StartHost(int& argc, char** argv, bool defaultSearch)
+namespace {
+
+// The program's arguments, kept by Main for the application object, which
+// holds on to them for its whole life.
+int g_argc = 0;
+char** g_argv = nullptr;
+
+} // namespace
+
+void StartHost(bool defaultSearch)
 {
     using norvel::platform::core::units::UnitsManager;
     // The application object lives for the whole process, as a host's does.
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    static QCoreApplication* app = new QCoreApplication(g_argc, g_argv);
     (void)app;
     UnitsManager::Initialize();
     UnitsManager* manager = UnitsManager::GetInstance();
@@ -55,6 +65,13 @@ void StartHost(int& argc, char** argv, bool defaultSearch)
     manager->SetCurrentLocale(L"en-US");
     if (!defaultSearch)
         manager->SetTranslatorFilesPath(TranslationFolder(L"en-US").c_str());
+}
+
+bool FormatOnce(const norvel::platform::core::units::UnitsFormatter& formatter)
+{
+    namespace units = norvel::platform::core::units;
+    wchar_t buffer[64];
+    return formatter.Format(12.5, 0x2001, buffer, 64, 0x202001) == units::eEOk && std::wcscmp(buffer, L"12.50 m") == 0;
 }
 
 long long NowNs()
@@ -122,6 +139,8 @@ bool RunChild(const char* name, double* result, std::string* why)
 
 int Main(int argc, char** argv)
 {
+    g_argc = argc;
+    g_argv = argv;
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         for (const ChildEntry& entry : ChildRegistry()) {
             if (std::strcmp(entry.name, argv[2]) == 0)
@@ -131,7 +150,7 @@ int Main(int argc, char** argv)
         return 2;
     }
     if (argc >= 4 && std::strcmp(argv[1], "--loop") == 0) {
-        StartHost(argc, argv);
+        StartHost();
         const long count = std::strtol(argv[3], nullptr, 10);
         for (const LoopEntry& entry : LoopRegistry()) {
             if (std::strcmp(entry.name, argv[2]) == 0)
@@ -145,7 +164,7 @@ int Main(int argc, char** argv)
             std::printf("%s\n", entry.name);
         return 0;
     }
-    StartHost(argc, argv);
+    StartHost();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

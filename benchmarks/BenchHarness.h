@@ -6,6 +6,8 @@
 // one-shot measurement in a fresh process of itself (`prog --child NAME`).
 #pragma once
 
+#include "NvUnitsFormatter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -68,11 +70,16 @@ struct Registrar {
     Registrar(const char* name, ChildFunction child) { ChildRegistry().push_back({name, child}); }
 };
 
-/// Sets up what a host has before it formats: a Qt application object, the
-/// units manager with a fixed current locale and, unless defaultSearch, the
-/// translator files path of that locale (the folder beside the library), as
-/// a host sets it at start-up. Called once by main.
-void StartHost(int& argc, char** argv, bool defaultSearch = false);
+/// Sets up what a host has before it formats: a Qt application object (on
+/// the program's own arguments), the units manager with a fixed current
+/// locale and, unless defaultSearch, the translator files path of that locale
+/// (the folder beside the library), as a host sets it at start-up. Called
+/// once, by Main or by a child measurement.
+void StartHost(bool defaultSearch = false);
+
+/// Formats 12.5 meters with the symbol "m" and checks the text: a formatter
+/// counts as ready once it has written its first value.
+bool FormatOnce(const norvel::platform::core::units::UnitsFormatter& formatter);
 
 /// The folder of the library's translations for a locale ("<libdir>/en-US").
 std::wstring TranslationFolder(const wchar_t* locale);

@@ -12,15 +12,10 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <cwchar>
 
 namespace units = norvel::platform::core::units;
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "bench_memory";
-char* g_argv[] = {g_name, nullptr};
 
 long long HeapInUse()
 {
@@ -28,27 +23,21 @@ long long HeapInUse()
     return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
-bool FormatOnce(const units::UnitsFormatter& formatter)
-{
-    wchar_t buffer[64];
-    return formatter.Format(12.5, 0x2001, buffer, 64, 0x202001) == units::eEOk && std::wcscmp(buffer, L"12.50 m") == 0;
-}
-
 // Heap held after creating (and using once) a formatter of locale, when
 // the formatters of before already exist.
 int HeldBy(const wchar_t* before, const wchar_t* locale)
 {
-    nvbench::StartHost(g_argc, g_argv);
+    nvbench::StartHost();
     // The core library's catalogue belongs to the process, not to a locale:
     // it is in place before the first figure.
     if (!units::UnitsConfig::GetInstance())
         return 1;
     units::UnitsFormatter* earlier = before ? new units::UnitsFormatter(before) : nullptr;
-    if (earlier && !FormatOnce(*earlier))
+    if (earlier && !nvbench::FormatOnce(*earlier))
         return 1;
     const long long start = HeapInUse();
     units::UnitsFormatter formatter(locale);
-    if (!FormatOnce(formatter))
+    if (!nvbench::FormatOnce(formatter))
         return 1;
     std::printf("%lld\n", HeapInUse() - start);
     delete earlier;

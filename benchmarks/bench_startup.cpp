@@ -18,22 +18,10 @@
 #include <udunits2.h>
 
 #include <cstdio>
-#include <cwchar>
 
 namespace units = norvel::platform::core::units;
 
 namespace {
-
-constexpr int kMeter = 0x2001;
-constexpr int kMeterSymbol = 0x202001;
-
-// A formatter counts as ready once it has written its first value.
-bool FormatOnce(const units::UnitsFormatter& formatter)
-{
-    wchar_t buffer[64];
-    return formatter.Format(12.5, kMeter, buffer, 64, kMeterSymbol) == units::eEOk &&
-           std::wcscmp(buffer, L"12.50 m") == 0;
-}
 
 int Report(long long start, bool ok)
 {
@@ -46,45 +34,41 @@ int Report(long long start, bool ok)
     return 0;
 }
 
-int g_argc = 1;
-char g_name[] = "bench_startup";
-char* g_argv[] = {g_name, nullptr};
-
 int FirstFormatter()
 {
-    nvbench::StartHost(g_argc, g_argv);
+    nvbench::StartHost();
     const long long start = nvbench::NowNs();
     units::UnitsFormatter formatter(L"en-US");
-    return Report(start, FormatOnce(formatter));
+    return Report(start, nvbench::FormatOnce(formatter));
 }
 
 int SecondFormatter()
 {
-    nvbench::StartHost(g_argc, g_argv);
+    nvbench::StartHost();
     units::UnitsFormatter first(L"en-US");
-    if (!FormatOnce(first))
+    if (!nvbench::FormatOnce(first))
         return 1;
     const long long start = nvbench::NowNs();
     units::UnitsFormatter second(L"en-US");
-    return Report(start, FormatOnce(second));
+    return Report(start, nvbench::FormatOnce(second));
 }
 
 int SecondFormatterDefaultSearch()
 {
-    nvbench::StartHost(g_argc, g_argv, true);
+    nvbench::StartHost(true);
     units::UnitsFormatter first(L"en-US");
-    if (!FormatOnce(first))
+    if (!nvbench::FormatOnce(first))
         return 1;
     const long long start = nvbench::NowNs();
     units::UnitsFormatter second(L"en-US");
-    return Report(start, FormatOnce(second));
+    return Report(start, nvbench::FormatOnce(second));
 }
 
 int SecondLocale()
 {
-    nvbench::StartHost(g_argc, g_argv);
+    nvbench::StartHost();
     units::UnitsFormatter first(L"en-US");
-    if (!FormatOnce(first))
+    if (!nvbench::FormatOnce(first))
         return 1;
     // The host points the library at the files of the locale it switches to.
     units::UnitsManager* manager = units::UnitsManager::GetInstance();
@@ -93,7 +77,7 @@ int SecondLocale()
         return 1;
     const long long start = nvbench::NowNs();
     units::UnitsFormatter second(L"de-DE");
-    return Report(start, FormatOnce(second));
+    return Report(start, nvbench::FormatOnce(second));
 }
 
 int UdunitsReadXml()
@@ -146,7 +130,7 @@ struct SecondFormatterInProcess {
 
     bool Check(std::string* why)
     {
-        if (!FormatOnce(first)) {
+        if (!nvbench::FormatOnce(first)) {
             *why = "the first formatter wrote a wrong text";
             return false;
         }
@@ -155,7 +139,7 @@ struct SecondFormatterInProcess {
     void Run()
     {
         units::UnitsFormatter formatter(L"en-US");
-        benchmark::DoNotOptimize(FormatOnce(formatter));
+        benchmark::DoNotOptimize(nvbench::FormatOnce(formatter));
     }
 };
 
