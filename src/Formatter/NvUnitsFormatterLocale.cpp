@@ -32,13 +32,10 @@ void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
         m_locale.push_back(static_cast<wchar_t>(c.unicode()));
 }
 
+// Only the destructor releases the locale: nothing derived from it is read again.
 void UnitsFormatterImp::ReleaseLocale()
 {
     delete m_displayNames;
-    m_displayNames = nullptr;
-    m_tableLocale = nullptr;
-    m_lastFormatId = 0;
-    m_lastFormatSymbol = nullptr;
 }
 
 const wchar_t* UnitsFormatterImp::GetLocale() const
