@@ -304,12 +304,8 @@ std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loa
 } // namespace
 
 UnitsDisplayNames::UnitsDisplayNames(const wchar_t* locale)
+    : UnitsDisplayNames(StringUtil::WcharToQString(locale))
 {
-    if (locale)
-        m_locale = StringUtil::WcharToQString(locale);
-    if (m_locale.isEmpty())
-        m_locale = ManagerLocaleOrDefault();
-    Build();
 }
 
 UnitsDisplayNames::UnitsDisplayNames(const QString& locale)
