@@ -42,11 +42,6 @@ bool isAt(const TokenList& tokens, TokenList::const_iterator it)
     return it != tokens.end() && TokenAs<const T>(it) != nullptr;
 }
 
-bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it)
-{
-    return isAt<EastSymbol>(tokens, it) || isAt<WestSymbol>(tokens, it);
-}
-
 // Length, time and angle are the dimensions the primes read.
 bool primesApply(const DimensionTag& tag, int& group)
 {
@@ -135,17 +130,6 @@ bool readDoublePrimeTotal(const TokenList& tokens, TokenList::const_iterator v, 
     return true;
 }
 
-// Keeps the first token only, as the result of value in unit.
-int finishAsResult(TokenList& tokens, Iterator& position, int unit, double value)
-{
-    if (replaceByResult(tokens, tokens.begin(), unit, value) != 0)
-        return 1;
-    // This may erase the calling symbol's own token.
-    tokens.Erase(std::next(tokens.begin()), tokens.end());
-    position = tokens.end();
-    return 0;
-}
-
 } // namespace
 
 bool isAngleRequest(const DimensionTag& tag)
@@ -175,6 +159,26 @@ int replaceByResult(TokenList& tokens, TokenList::iterator at, int unit, double 
 void replaceByNumber(TokenList& tokens, TokenList::iterator at, double value, int flags)
 {
     tokens.Replace(at, new NumberSymbol(value, flags));
+}
+
+int finishAsResult(TokenList& tokens, Iterator& position, int unit, double value)
+{
+    if (replaceByResult(tokens, tokens.begin(), unit, value) != 0)
+        return 1;
+    tokens.Erase(std::next(tokens.begin()), tokens.end());
+    position = tokens.end();
+    return 0;
+}
+
+int becomeUnit(TokenList& tokens, Iterator& position, int unit)
+{
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
+    if (!converter)
+        return 1;
+    tokens.Replace(position, new GenericOperand(*converter));
+    ++position;
+    return 0;
 }
 
 int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
@@ -320,13 +324,7 @@ int DSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         tokens.Replace(position, new DegreeSymbol());
         return 0;
     }
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* day = config ? config->FindConverter(kDay) : nullptr;
-    if (!day)
-        return 1;
-    tokens.Replace(position, new GenericOperand(*day));
-    ++position;
-    return 0;
+    return becomeUnit(tokens, position, kDay);
 }
 
 int GSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
@@ -334,14 +332,7 @@ int GSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
 {
     if (!firstPass)
         return 1;
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* unit =
-        config ? config->FindConverter(isAngleRequest(tag) ? kGrad : kGram) : nullptr;
-    if (!unit)
-        return 1;
-    tokens.Replace(position, new GenericOperand(*unit));
-    ++position;
-    return 0;
+    return becomeUnit(tokens, position, isAngleRequest(tag) ? kGrad : kGram);
 }
 
 } // namespace units

@@ -28,6 +28,16 @@ int replaceByResult(TokenList& tokens, TokenList::iterator at, int unit, double 
 /// Puts a new owned number into the token at `at`.
 void replaceByNumber(TokenList& tokens, TokenList::iterator at, double value, int flags);
 
+/// Keeps the first token only, as the result of `value` in `unit`, and
+/// moves `position` to the end. This may erase the calling symbol's own
+/// token. 1, with the list unchanged, as replaceByResult.
+int finishAsResult(TokenList& tokens, TokenList::iterator& position, int unit, double value);
+
+/// First pass of a letter that stands for a unit: its token becomes an
+/// operand of `unit` and `position` steps past it. 1 when the unit has no
+/// converter.
+int becomeUnit(TokenList& tokens, TokenList::iterator& position, int unit);
+
 /// Folds degrees into minutes (12°30' is 750 minutes) in the first pass.
 class DegreeSymbol : public IParseSymbol {
 public:

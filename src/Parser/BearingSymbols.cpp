@@ -5,7 +5,6 @@
 
 #include "Parser/AngleSymbols.h"
 #include "Parser/NumberSymbol.h"
-#include "Parser/OperandSymbols.h"
 
 #include <iterator>
 
@@ -25,36 +24,14 @@ const double kRightAngle = 324000; // arc seconds
 
 using Iterator = TokenList::iterator;
 
-// First pass of N, S and W outside an angle: the letter is a unit.
-int becomeUnit(TokenList& tokens, Iterator& position, int unit)
-{
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
-    if (!converter)
-        return 1;
-    tokens.Replace(position, new GenericOperand(*converter));
-    ++position;
-    return 0;
-}
-
-bool isSide(const TokenList& tokens, TokenList::const_iterator it)
-{
-    return it != tokens.end()
-        && (TokenAs<const EastSymbol>(it) != nullptr || TokenAs<const WestSymbol>(it) != nullptr);
-}
-
 // Second pass of N and S.
 int readQuadrant(TokenList& tokens, Iterator& position, bool north)
 {
     if (tokens.IsLast(position)) {
         // The letter alone is the direction.
-        if (replaceByResult(tokens, tokens.begin(), kDegree, north ? 90.0 : -90.0) != 0)
-            return 1;
-        tokens.Erase(std::next(tokens.begin()), tokens.end());
-        position = tokens.end();
-        return 0;
+        return finishAsResult(tokens, position, kDegree, north ? 90.0 : -90.0);
     }
-    if (!isSide(tokens, std::prev(tokens.end())))
+    if (!isBearingSide(tokens, std::prev(tokens.end())))
         return 1;
     tokens.Context().fromNorth = north;
     tokens.Erase(position);
@@ -89,14 +66,16 @@ int readSide(TokenList& tokens, Iterator& position, bool east)
         angle = fromNorth ? kRightAngle - s : s - kRightAngle;
     else
         angle = fromNorth ? kRightAngle + s : -kRightAngle - s;
-    if (replaceByResult(tokens, tokens.begin(), kArcSecond, angle) != 0)
-        return 1;
-    tokens.Erase(std::next(tokens.begin()), tokens.end());
-    position = tokens.end();
-    return 0;
+    return finishAsResult(tokens, position, kArcSecond, angle);
 }
 
 } // namespace
+
+bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it)
+{
+    return it != tokens.end()
+        && (TokenAs<const EastSymbol>(it) != nullptr || TokenAs<const WestSymbol>(it) != nullptr);
+}
 
 int NorthSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
                        const DimensionTag& tag) const

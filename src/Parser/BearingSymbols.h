@@ -12,6 +12,9 @@ namespace platform {
 namespace core {
 namespace units {
 
+/// Whether the token at `it` is a side letter (E or W); false at the end.
+bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it);
+
 class NorthSymbol : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
