@@ -58,6 +58,15 @@ const char* idName(int id)
     return name ? name->c_str() : nullptr;
 }
 
+// Id of a global name in one of the index's reverse look-ups; 0 if unknown.
+int idByName(const wchar_t* name, int (UnitsConfigImp::*byName)(const std::string&) const)
+{
+    std::string ascii;
+    if (!toAscii(name, &ascii))
+        return 0;
+    return (UnitsConfigImp::Instance().*byName)(ascii);
+}
+
 } // namespace
 
 ErrorCode UnitsUtilities::GetGlobalNameLength(int id, unsigned int& length)
@@ -82,10 +91,7 @@ ErrorCode UnitsUtilities::GetGlobalName(NumberFormat format, wchar_t* buffer, un
 
 ErrorCode UnitsUtilities::GetUnitGroup(const wchar_t* name, ndp::IDesignPropertyUnits::teGroup& group)
 {
-    std::string ascii;
-    if (!toAscii(name, &ascii))
-        return eEFailed;
-    const int id = UnitsConfigImp::Instance().GroupByName(ascii);
+    const int id = idByName(name, &UnitsConfigImp::GroupByName);
     if (id == 0)
         return eEFailed;
     group = static_cast<ndp::IDesignPropertyUnits::teGroup>(id);
@@ -94,10 +100,7 @@ ErrorCode UnitsUtilities::GetUnitGroup(const wchar_t* name, ndp::IDesignProperty
 
 ErrorCode UnitsUtilities::GetUnitType(const wchar_t* name, ndp::IDesignPropertyUnits::teType& type)
 {
-    std::string ascii;
-    if (!toAscii(name, &ascii))
-        return eEFailed;
-    const int id = UnitsConfigImp::Instance().TypeByName(ascii);
+    const int id = idByName(name, &UnitsConfigImp::TypeByName);
     if (id == 0)
         return eEFailed;
     type = static_cast<ndp::IDesignPropertyUnits::teType>(id);
@@ -106,10 +109,7 @@ ErrorCode UnitsUtilities::GetUnitType(const wchar_t* name, ndp::IDesignPropertyU
 
 ErrorCode UnitsUtilities::GetUnitSymbol(const wchar_t* name, UnitSymbol& symbol)
 {
-    std::string ascii;
-    if (!toAscii(name, &ascii))
-        return eEFailed;
-    const int id = UnitsConfigImp::Instance().SymbolByName(ascii);
+    const int id = idByName(name, &UnitsConfigImp::SymbolByName);
     if (id == 0)
         return eEFailed;
     symbol = id;
