@@ -5,7 +5,6 @@
 #include "Parser/NumberSymbol.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace norvel {
 namespace platform {
@@ -46,15 +45,6 @@ int writeDecimalSeconds(UnitsFormatterImp& formatter, const dms::Split& s, wchar
 {
     PrecisionScope scope(formatter, s.secondDecimals);
     return formatter.FormatNumber(s.seconds, buffer, capacity, 0);
-}
-
-int convertToDegrees(const GenericConverter* converter, double value,
-                     const DimensionTag& dimension, double& degrees)
-{
-    if (!converter)
-        return -1;
-    const int c = converter->ConvertFromBase(value, dimension, &degrees);
-    return c != 0 ? -c : 0;
 }
 
 double fractionalPart(double x)
@@ -187,7 +177,7 @@ int DegreePrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dime
     if (!buffer)
         return -1;
     double a = 0;
-    const int converted = convertToDegrees(GetConverter(), value, dimension, a);
+    const int converted = ValueInUnit(GetConverter(), value, dimension, a);
     if (converted != 0)
         return converted;
 
@@ -256,7 +246,7 @@ int DegreePrimeDoublePrimeSymbol2::FormatPart(int part, double value,
     if (!buffer || m_surveyor)
         return -1;
     double a = 0;
-    const int converted = convertToDegrees(GetConverter(), value, dimension, a);
+    const int converted = ValueInUnit(GetConverter(), value, dimension, a);
     if (converted != 0)
         return converted;
     const int p = formatter.GetNumberDecimalPrecision();
@@ -290,16 +280,7 @@ int DegreePrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) con
         value = number->GetValue();
         ++it;
     }
-    const GenericConverter* converter = GetConverter();
-    double base = 0;
-    if (!converter
-        || converter->ConvertToBase(dms::total(x[0], x[1], x[2]), &base,
-                                    converter->GetDimTag()) != 0)
-        return 1;
-    TokenList::iterator first = tokens.begin();
-    tokens.Erase(std::next(first), it);
-    tokens.Replace(first, new ResultSymbol(GenericConverter(base, converter->GetDimTag())));
-    return 0;
+    return ReplaceWithResult(GetConverter(), tokens, it, dms::total(x[0], x[1], x[2]));
 }
 
 int DegreePrimeDoublePrimeSymbol2::GetLastPartIndex(int layout) const

@@ -6,7 +6,6 @@
 #include "Symbols/CustomSymbol.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace norvel {
 namespace platform {
@@ -241,13 +240,10 @@ int PrimeDoublePrimeSymbol2::Prepare(double value, const DimensionTag& dimension
                                      const UnitsFormatterImp& formatter,
                                      feetinches::Split& split) const
 {
-    const GenericConverter* converter = GetConverter();
-    if (!converter)
-        return -1;
     double v = 0;
-    const int c = converter->ConvertFromBase(value, dimension, &v);
-    if (c != 0)
-        return -c;
+    const int converted = ValueInUnit(GetConverter(), value, dimension, v);
+    if (converted != 0)
+        return converted;
     split = feetinches::split(v, formatter.GetNumberDecimalPrecision(), m_hasFeet, m_fraction,
                               feetinches::majorFactor(GetUnit()));
     return 0;
@@ -330,14 +326,7 @@ int PrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) const
     double total = 0;
     if (!feetinches::total(m_symbolId, layout, values, total))
         return 1;
-    const GenericConverter* converter = GetConverter();
-    double base = 0;
-    if (!converter || converter->ConvertToBase(total, &base, converter->GetDimTag()) != 0)
-        return 1;
-    TokenList::iterator first = tokens.begin();
-    tokens.Erase(std::next(first), it);
-    tokens.Replace(first, new ResultSymbol(GenericConverter(base, converter->GetDimTag())));
-    return 0;
+    return ReplaceWithResult(GetConverter(), tokens, it, total);
 }
 
 int PrimeDoublePrimeSymbol2::GetLastPartIndex(int layout) const

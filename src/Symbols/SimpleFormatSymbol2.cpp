@@ -1,10 +1,13 @@
 // Writing "number [space] text" and the single-part reading shared by the
-// plain and the linear unit symbols.
+// plain and the linear unit symbols, and the conversions to and from a unit
+// that the multi-part symbols share with them.
 #include "Symbols/SimpleFormatSymbol2.h"
 
 #include "Formatter/NvUnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
+
+#include <iterator>
 
 namespace norvel {
 namespace platform {
@@ -58,28 +61,47 @@ int SimpleFormatSymbol2::FormatValueInUnit(const GenericConverter* converter, in
                                            wchar_t* buffer, unsigned int capacity,
                                            UnitsFormatterImp& formatter)
 {
-    if (part != 0 || !converter)
+    if (part != 0)
         return -1;
     double inUnit = 0.0;
-    const int code = converter->ConvertFromBase(value, dimension, &inUnit);
-    if (code != 0)
-        return -code;
+    const int converted = ValueInUnit(converter, value, dimension, inUnit);
+    if (converted != 0)
+        return converted;
     return formatter.FormatNumber(inUnit, buffer, capacity, 0);
 }
 
 int SimpleFormatSymbol2::ParseValueInUnit(const GenericConverter* converter, TokenList& tokens,
                                           int layout)
 {
-    if (layout != 0 || tokens.empty() || !converter)
+    if (layout != 0 || tokens.empty())
         return 1;
     const NumberSymbol* number = TokenAs<const NumberSymbol>(tokens.begin());
     if (!number)
         return 1;
+    return ReplaceWithResult(converter, tokens, std::next(tokens.begin()), number->GetValue());
+}
+
+int SimpleFormatSymbol2::ValueInUnit(const GenericConverter* converter, double value,
+                                     const DimensionTag& dimension, double& inUnit)
+{
+    if (!converter)
+        return -1;
+    const int code = converter->ConvertFromBase(value, dimension, &inUnit);
+    return code != 0 ? -code : 0;
+}
+
+int SimpleFormatSymbol2::ReplaceWithResult(const GenericConverter* converter, TokenList& tokens,
+                                           TokenList::iterator last, double total)
+{
+    if (!converter)
+        return 1;
     const DimensionTag tag = converter->GetDimTag();
     double base = 0.0;
-    if (converter->ConvertToBase(number->GetValue(), &base, tag) != 0)
+    if (converter->ConvertToBase(total, &base, tag) != 0)
         return 1;
-    tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(base, tag)));
+    const TokenList::iterator first = tokens.begin();
+    tokens.Erase(std::next(first), last);
+    tokens.Replace(first, new ResultSymbol(GenericConverter(base, tag)));
     return 0;
 }
 

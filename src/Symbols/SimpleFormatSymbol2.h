@@ -46,6 +46,17 @@ protected:
     static int ParseValueInUnit(const GenericConverter* converter, TokenList& tokens,
                                 int layout);
 
+    /// value (base units of dimension) in the unit of converter. 0, -1 for
+    /// no converter, -c when the conversion reports c.
+    static int ValueInUnit(const GenericConverter* converter, double value,
+                           const DimensionTag& dimension, double& inUnit);
+
+    /// The tokens before last (at least the first) become one result: total,
+    /// a quantity in the unit of converter, in base units. 0, or 1 for no
+    /// converter or a failed conversion (tokens untouched).
+    static int ReplaceWithResult(const GenericConverter* converter, TokenList& tokens,
+                                 TokenList::iterator last, double total);
+
     /// The QString as UTF-16 units, cut at its first NUL.
     static std::wstring ToWide(const QString& text);
 
