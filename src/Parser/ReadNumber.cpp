@@ -76,16 +76,15 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
         return -1;
     if (*text == 0)
         return 0;
-    {
-        // The tokenizer asks at every position of the text, and most hold no
-        // number: only a digit, a sign or the decimal separator starts one.
-        // (The empty positive sign, matched with length 0, means that no
-        // real token follows, so nothing can be read here either.)
-        int length = 0;
-        const int kind = table.FindLongest(text, length);
-        if (kind < 0 || length < 0 || kind == eNTGroupSeparator || kind == eNTExponent || (kind == eNTPositiveSign && length == 0))
-            return 0;
-    }
+    // The tokenizer asks at every position of the text, and most hold no
+    // number: only a digit, a sign or the decimal separator starts one.
+    // (The empty positive sign, matched with length 0, means that no real
+    // token follows, so nothing can be read here either.) The token found
+    // is the scan's first.
+    int length = 0;
+    int kind = table.FindLongest(text, length);
+    if (kind < 0 || length < 0 || kind == eNTGroupSeparator || kind == eNTExponent || (kind == eNTPositiveSign && length == 0))
+        return 0;
 
     int state = eStart;
     int position = 0;
@@ -107,11 +106,7 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
     };
 
     bool scanning = true;
-    while (scanning && text[position] != 0) {
-        int length = 0;
-        const int kind = table.FindLongest(text + position, length);
-        if (kind < 0 || length < 0)
-            break;
+    for (;;) {
         const int next = position + length;
         const bool digit = kind >= 0 && kind <= 9;
         // A token of length 0 (the empty positive sign) can only start a
@@ -213,6 +208,11 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
             }
             break;
         }
+        if (!scanning || text[position] == 0)
+            break;
+        kind = table.FindLongest(text + position, length);
+        if (kind < 0 || length < 0)
+            break;
     }
 
     if (consumed == 0)
