@@ -14,11 +14,6 @@ namespace units {
 
 namespace {
 
-constexpr int kGroupMask = 0xFF000;
-constexpr int kIndexMask = 0xFFF;
-constexpr int kTypeMask = 0xFFFFF;
-constexpr int kVariantShift = 20;
-constexpr int kVariantMask = 0xFF;
 const char kKeySeparators[] = " \t\n\v\f\r";
 
 } // namespace

@@ -16,6 +16,13 @@ namespace units {
 
 class UnitsConfigImp {
 public:
+    // An id is laid out as variant << kVariantShift | group | index in the group.
+    static constexpr int kGroupMask = 0xFF000;
+    static constexpr int kIndexMask = 0xFFF;
+    static constexpr int kTypeMask = 0xFFFFF;
+    static constexpr int kVariantShift = 20;
+    static constexpr int kVariantMask = 0xFF;
+
     struct Group {
         int id;
         DimensionTag tag;
