@@ -28,8 +28,9 @@ public:
     /// does not fit the base.
     static CustomSymbol* Create(const IFormatSymbol* base, const std::vector<std::wstring>& texts,
                                 const std::vector<int>& parts, int layout);
-    /// CreateCustomSymbols of a base with the single layout 0: out holds the
-    /// one custom symbol (caller owns it); 1 when the string does not fit.
+    /// CreateCustomSymbols of a base with the single layout 0, and the first
+    /// step of one with more: out holds the layout-0 custom symbol alone
+    /// (caller owns it); 1 when the string does not fit.
     static int CreateSingleLayout(const IFormatSymbol* base, std::vector<CustomSymbol*>& out,
                                   const std::vector<std::wstring>& texts, const std::vector<int>& parts);
 

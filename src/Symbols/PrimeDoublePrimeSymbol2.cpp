@@ -338,13 +338,9 @@ int PrimeDoublePrimeSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out
                                                  const std::vector<std::wstring>& texts,
                                                  const std::vector<int>& parts) const
 {
-    out.clear();
-    CustomSymbol* standard = CustomSymbol::Create(this, texts, parts, 0);
-    if (!standard)
-        return 1;
-    out.push_back(standard);
-    if (!hasFractionLayouts(m_symbolId))
-        return 0;
+    const int standard = CustomSymbol::CreateSingleLayout(this, out, texts, parts);
+    if (standard != 0 || !hasFractionLayouts(m_symbolId))
+        return standard;
 
     auto discard = [&out]() {
         for (CustomSymbol* symbol : out)
