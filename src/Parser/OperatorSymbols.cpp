@@ -100,7 +100,7 @@ int OperatorSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool
         ++position;
         return 0;
     }
-    if ((m_kind & 3) != kImmediate) {
+    if (m_kind != kImmediate) {
         TokenList::iterator k = std::next(position);
         if (k == tokens.end())
             return 1;
