@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace nvfuzz {
@@ -153,8 +154,8 @@ int PickSymbol(ByteReader& in)
 UnitsFormatter& PickFormatter(ByteReader& in)
 {
     static const wchar_t* const locales[] = {L"en-US", L"de-DE", L"fr-FR"};
-    static std::unique_ptr<UnitsFormatter> formatters[3];
-    const size_t k = in.Pick(3);
+    static std::unique_ptr<UnitsFormatter> formatters[std::size(locales)];
+    const size_t k = in.Pick(std::size(locales));
     if (!formatters[k])
         formatters[k].reset(new UnitsFormatter(locales[k]));
     return *formatters[k];
@@ -194,17 +195,17 @@ void ApplyNumberSettings(UnitsFormatter& f, ByteReader& in)
     const uint8_t flags = in.Byte();
     if (which & 0x01) {
         // Group first: a separator can move between the two kinds.
-        f.SetNumberGroupSeparator(separators[in.Pick(sizeof separators / sizeof *separators)]);
-        f.SetNumberDecimalSeparator(separators[in.Pick(sizeof separators / sizeof *separators)]);
+        f.SetNumberGroupSeparator(separators[in.Pick(std::size(separators))]);
+        f.SetNumberDecimalSeparator(separators[in.Pick(std::size(separators))]);
     }
     if (which & 0x02)
-        f.SetNegativeSign(signs[in.Pick(sizeof signs / sizeof *signs)]);
+        f.SetNegativeSign(signs[in.Pick(std::size(signs))]);
     if (which & 0x04)
-        f.SetPositiveSign(signs[in.Pick(sizeof signs / sizeof *signs)]);
+        f.SetPositiveSign(signs[in.Pick(std::size(signs))]);
     if (which & 0x08)
-        f.SetNativeDigits(digitSets[in.Pick(sizeof digitSets / sizeof *digitSets)]);
+        f.SetNativeDigits(digitSets[in.Pick(std::size(digitSets))]);
     if (which & 0x10) {
-        const std::vector<int>& sizes = groupSizes[in.Pick(sizeof groupSizes / sizeof *groupSizes)];
+        const std::vector<int>& sizes = groupSizes[in.Pick(std::size(groupSizes))];
         f.SetNumberGroupSizes(sizes.data(), static_cast<int>(sizes.size()));
     }
     if (which & 0x20) {
