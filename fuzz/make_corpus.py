@@ -19,6 +19,11 @@ def sym(unit, variant):
     return (variant << 20) | unit
 
 
+def unit_of(symbol):
+    # A symbol's own unit type; meters for no symbol and for a group.
+    return symbol & 0xFFFFF if symbol & 0xFFF else M
+
+
 def raw_id(value):
     # 0xFF selects "any identifier", read as the dword that follows.
     return b"\xff" + struct.pack("<I", value & 0xFFFFFFFF)
@@ -78,9 +83,6 @@ def format_seeds():
               float("inf"), float("-inf"), float("nan"), 0.5, 63.75, 1e-7, 123456789012345.0]
     symbols = [0, M, LENGTH, sym(M, 1), sym(KM, 1), sym(INCH, 4), sym(INCH, 6), sym(FOOT, 2), sym(DEG, 3),
                sym(DEG, 4), sym(DEG, 5), sym(CELSIUS, 1), sym(UNITLESS, 1), sym(UNITLESS, 2), sym(MPS, 1)]
-    units = {0: M, M: M, LENGTH: M, sym(M, 1): M, sym(KM, 1): KM, sym(INCH, 4): INCH, sym(INCH, 6): INCH,
-             sym(FOOT, 2): FOOT, sym(DEG, 3): DEG, sym(DEG, 4): DEG, sym(DEG, 5): DEG,
-             sym(CELSIUS, 1): CELSIUS, sym(UNITLESS, 1): UNITLESS, sym(UNITLESS, 2): UNITLESS, sym(MPS, 1): MPS}
     n = 0
     for value in values:
         for symbol in symbols:
@@ -88,7 +90,7 @@ def format_seeds():
             fmt = n % 7
             precision = (n * 7) % 100 if n % 5 else 2
             capacity = 40 if n % 3 else 10 + n % 20
-            yield (bytes([n % 3]) + DEFAULTS + bytes([fmt, precision]) + raw_id(units[symbol]) + raw_id(symbol)
+            yield (bytes([n % 3]) + DEFAULTS + bytes([fmt, precision]) + raw_id(unit_of(symbol)) + raw_id(symbol)
                    + b"\xff" + bytes([capacity]) + struct.pack("<d", value) + b"\x01")
 
 
