@@ -47,13 +47,13 @@ def load(paths):
             print(f"bench-report: cannot read {path}: {e}", file=sys.stderr)
             continue
         for b in data.get("benchmarks", []):
+            name = base_name(b.get("run_name", b["name"]))
             if b.get("error_occurred"):
-                medians[base_name(b.get("run_name", b["name"]))] = {"error": b.get("error_message", "error")}
+                medians[name] = {"error": b.get("error_message", "error")}
                 continue
             aggregate = b.get("aggregate_name")
             if aggregate not in (None, "median"):
                 continue
-            name = base_name(b.get("run_name", b["name"]))
             if aggregate is None and name in medians:
                 continue  # a median from repetitions wins over a single run
             entry = {"ns": b["real_time"] * UNIT_NS.get(b.get("time_unit", "ns"), 1.0)}
@@ -93,9 +93,10 @@ def callgrind(bindir):
                                           path, "--loop", case, str(n)], capture_output=True, text=True)
                     total = None
                     if run.returncode == 0:
-                        for line in open(out.name):
-                            if line.startswith(("summary:", "totals:")):
-                                total = int(line.split()[1])
+                        with open(out.name) as counts_file:
+                            for line in counts_file:
+                                if line.startswith(("summary:", "totals:")):
+                                    total = int(line.split()[1])
                     counts.append(total)
             if None not in counts:
                 results[case] = (counts[1] - counts[0]) / 1000.0
