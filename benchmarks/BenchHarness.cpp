@@ -1,6 +1,7 @@
 // The shared main and the child-process runner of the benchmark programs.
 #include "BenchHarness.h"
 
+#include "NvStringUtil.h"
 #include "NvUnitsManager.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,9 @@ long long NowNs()
 
 std::string Narrow(const wchar_t* text)
 {
-    return text ? QString::fromWCharArray(text).toStdString() : std::string("(null)");
+    // Read as the library reads its own buffers (one UTF-16 unit an element).
+    return text ? norvel::platform::core::units::StringUtil::WcharToQString(text).toStdString()
+                : std::string("(null)");
 }
 
 bool RunChild(const char* name, double* result, std::string* why)
