@@ -43,7 +43,8 @@ public:
     /// appended to a name without a dot. A non-empty translatorFilesPath is
     /// the only folder searched; otherwise the application folder, its
     /// locale subfolder, the module's folder and its locale subfolder are
-    /// tried in that order.
+    /// tried in that order, and on Linux last the locale subfolder of the
+    /// installed data folder (<libdir>/../share/NvCoreUnitsUI/translations).
     static QString ResolveTranslatorFile(const QString& moduleName, const QString& fileName,
                                          const QString& locale, const QString& translatorFilesPath);
     /// Target of a symbolic link (one level, relative targets resolved

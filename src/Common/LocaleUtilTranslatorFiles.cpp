@@ -92,6 +92,14 @@ QString LocaleUtil::ResolveTranslatorFile(const QString& moduleName, const QStri
                 }
             }
         }
+        // Last, the installed data folder, where an installed tree keeps its
+        // translations apart from the libraries.
+        if (candidate.isEmpty() || !QFile::exists(candidate)) {
+            const QString dataFolder = os::InstalledTranslationsFolder();
+            const QString installed = dataFolder.isEmpty() ? QString() : InLocaleFolder(dataFolder, locale, file);
+            if (!installed.isEmpty() && QFile::exists(installed))
+                candidate = installed;
+        }
     }
 
     candidate = GetSymbolicLinkTarget(candidate);

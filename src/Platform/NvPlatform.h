@@ -28,6 +28,16 @@ CompareResult CompareForLocale(unsigned long lcid, const QString& first, const Q
 /// module handle. Empty when neither can be found.
 QString ModuleFilePath(const QString& moduleName);
 
+/// The folder that holds this library's installed translations, one
+/// subfolder per locale: found from the library's own file (symbolic links
+/// on its way resolved) and the path from the library folder to the data
+/// folder fixed when the library was configured, normally
+/// <libdir>/../share/NvCoreUnitsUI/translations. An installed tree therefore
+/// finds its translations wherever it is unpacked. Empty where the platform
+/// keeps translations beside the module only, or when the library's file
+/// cannot be found.
+QString InstalledTranslationsFolder();
+
 /// Reads the target of the symbolic link at path, one level, as stored in
 /// the link (it may be relative). False when path is no symbolic link or
 /// cannot be read.

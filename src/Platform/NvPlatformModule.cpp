@@ -1,8 +1,11 @@
-// Loaded-module paths and the Qt application object.
+// Loaded-module paths, the installed translations folder found from them,
+// and the Qt application object.
 #include "Platform/NvPlatform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <link.h>
 
@@ -46,12 +49,49 @@ int VisitLoadedObject(dl_phdr_info* info, size_t, void* data)
     return 1;
 }
 
+struct AddressSearch {
+    ElfW(Addr) address;
+    bool found;
+    QString path;
+};
+
+// Finds the loaded object one of whose loaded segments holds the address.
+int VisitObjectHolding(dl_phdr_info* info, size_t, void* data)
+{
+    AddressSearch* search = static_cast<AddressSearch*>(data);
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD)
+            continue;
+        const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
+        if (search->address >= start && search->address - start < segment.p_memsz) {
+            search->found = true;
+            // The main program is listed without a name.
+            if (info->dlpi_name)
+                search->path = QFile::decodeName(info->dlpi_name);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 QString ExecutablePath()
 {
     QString target;
     if (ReadSymbolicLink(QStringLiteral("/proc/self/exe"), target))
         return target;
     return QString();
+}
+
+// The file that holds this code: the shared library, or the executable
+// when the library's objects are linked into it.
+QString OwnModuleFilePath()
+{
+    AddressSearch search{reinterpret_cast<ElfW(Addr)>(&OwnModuleFilePath), false, QString()};
+    dl_iterate_phdr(&VisitObjectHolding, &search);
+    if (!search.found)
+        return QString();
+    return search.path.isEmpty() ? ExecutablePath() : search.path;
 }
 
 } // namespace
@@ -71,6 +111,20 @@ QString ModuleFilePath(const QString& moduleName)
         }
     }
     return ExecutablePath();
+}
+
+QString InstalledTranslationsFolder()
+{
+    const QString module = OwnModuleFilePath();
+    if (module.isEmpty())
+        return QString();
+    // The real folder, so that a library reached through a linked folder
+    // (/lib -> usr/lib) finds the data folder of the tree it lies in.
+    const QFileInfo file(module);
+    QString folder = file.canonicalPath();
+    if (folder.isEmpty())
+        folder = file.absolutePath();
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(NVUNITS_TRANSLATIONS_FROM_LIBDIR));
 }
 
 bool EnsureApplication()

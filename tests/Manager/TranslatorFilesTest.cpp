@@ -5,6 +5,7 @@
 
 #include "NvLocaleUtil.h"
 
+#include <QFileInfo>
 #include <QTranslator>
 
 #include <dlfcn.h>
@@ -24,6 +25,12 @@ QString ModuleDir()
 {
     const QString path = QStringLiteral(NV_TEST_MODULE_PATH);
     return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+// The installed data folder as the library names it: its real path.
+QString DataDir()
+{
+    return QFileInfo(QStringLiteral(NV_TEST_DATA_DIR)).canonicalFilePath();
 }
 
 // Loads the test module, whose folder is not the application folder.
@@ -66,6 +73,11 @@ TEST_F(TranslatorFilesTest, SearchOrderWithoutATranslatorFilesPath)
         // a module that is not loaded stands for the executable: its folder
         // is the application folder, searched already
         {"NotLoaded", "Shared", "de-DE", QString()},
+        // last, the installed data folder's locale subfolder; every earlier
+        // place comes first, and a file beside the locale folders is not used
+        {"InstalledOnly", "", "de-DE", DataDir() + "/de-DE/InstalledOnly.qm"},
+        {"InstalledOnly", "", "fr-FR", QString()},
+        {"Flat", "", "de-DE", QString()},
         // a link is replaced by its target
         {"Linked", "", "de-DE", AppDir() + "/targets/Real.qm"},
         // a linked folder on the way is not: only the file itself is followed
@@ -86,6 +98,8 @@ TEST_F(TranslatorFilesTest, LocaleNamesCannotLeaveTheTranslationFolders)
                                "-de", "de--DE", "de DE", "de-DE\\..\\targets"}) {
         EXPECT_EQ(Resolve("Real", "", locale), QString()) << locale;
     }
+    // nor out of the installed data folder
+    EXPECT_EQ(Resolve("InstalledOnly", "", "../translations/de-DE"), QString());
 }
 
 TEST_F(TranslatorFilesTest, TranslatorFilesPathIsTheOnlyPlaceTried)
@@ -97,8 +111,10 @@ TEST_F(TranslatorFilesTest, TranslatorFilesPathIsTheOnlyPlaceTried)
     EXPECT_EQ(Resolve("Own", "", "de-DE", folder.path()), folder.path() + "/Own.qm");
     EXPECT_EQ(Resolve("Own", "", "anything", folder.path()), folder.path() + "/Own.qm");
     EXPECT_EQ(Resolve("Sub", "", "de-DE", folder.path()), QString());
-    // present beside the executable, but not in the folder given
+    // present beside the executable or in the installed data folder, but
+    // not in the folder given
     EXPECT_EQ(Resolve("Probe", "", "de-DE", folder.path()), QString());
+    EXPECT_EQ(Resolve("InstalledOnly", "", "de-DE", folder.path()), QString());
 }
 
 TEST_F(TranslatorFilesTest, SymbolicLinksAreFollowedOneLevel)

@@ -1,6 +1,7 @@
 # The manager tests run from a folder of their own, laid out as an installed
 # application with translation files beside it and in locale subfolders, next
-# to a loadable module whose folder holds translations of its own.
+# to a loadable module whose folder holds translations of its own, and with
+# an installed data folder where the library looks last.
 set(nv_app_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-app)
 set(nv_module_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-module)
 set(nv_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/Manager-qm)
@@ -42,6 +43,17 @@ nv_place_fixture(${nv_app_dir} targets/Real.qm where_link)
 nv_place_fixture(${nv_module_dir} Shared.qm where_module)
 nv_place_fixture(${nv_module_dir} de-DE/NvTestModule.qm where_module_locale)
 
+# The installed data folder, as the test program (which holds the library's
+# objects) finds it from its own folder. Probe and NvTestModule are found
+# earlier in the search; Flat has no locale folder.
+cmake_path(ABSOLUTE_PATH NVUNITS_TRANSLATIONS_FROM_LIBDIR BASE_DIRECTORY ${nv_app_dir} NORMALIZE
+  OUTPUT_VARIABLE nv_data_dir)
+nv_place_fixture(${nv_data_dir} de-DE/InstalledOnly.qm where_installed)
+nv_place_fixture(${nv_data_dir} de-DE/Probe.qm where_installed)
+nv_place_fixture(${nv_data_dir} de-DE/OnlyLocale.qm where_installed)
+nv_place_fixture(${nv_data_dir} de-DE/NvTestModule.qm where_installed)
+nv_place_fixture(${nv_data_dir} Flat.qm where_installed)
+
 add_custom_command(OUTPUT ${nv_app_dir}/de-DE/Linked.qm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${nv_app_dir}/de-DE
   COMMAND ${CMAKE_COMMAND} -E create_symlink ../targets/Real.qm ${nv_app_dir}/de-DE/Linked.qm
@@ -58,4 +70,5 @@ add_dependencies(${target} ${target}_fixtures NvTestModule)
 target_compile_definitions(${target} PRIVATE
   NV_TEST_APP_DIR="${nv_app_dir}"
   NV_TEST_QM_DIR="${nv_qm_dir}"
+  NV_TEST_DATA_DIR="${nv_data_dir}"
   NV_TEST_MODULE_PATH="$<TARGET_FILE:NvTestModule>")
