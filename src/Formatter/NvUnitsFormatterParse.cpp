@@ -3,10 +3,10 @@
 // a lone number is finally read in the group's default symbol.
 #include "Formatter/NvUnitsFormatterImp.h"
 
+#include "Formatter/ReadNumber.h"
 #include "Parser/Evaluate.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
-#include "Parser/ReadNumber.h"
 #include "Parser/SymbolTable.h"
 #include "Parser/Tokenizer.h"
 #include "Symbols/CustomSymbol.h"
@@ -118,7 +118,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         tokens.TakeAll(leading);
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
-        if (TokenizeText(*this, table, p, tokens) != 0)
+        if (TokenizeText(m_numberTokens, table, p, tokens) != 0)
             return eEParseFailed;
         // A number alone is no mixed number, so its evaluation always fails
         // and leaves it as it was: it goes straight to the default symbol.

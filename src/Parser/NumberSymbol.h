@@ -1,6 +1,7 @@
 // A number read from the text, with the flags that tell how it was written.
 #pragma once
 
+#include "Formatter/ReadNumber.h"
 #include "Parser/RecycledBlock.h"
 #include "Symbols/IParseSymbol.h"
 
@@ -8,19 +9,6 @@ namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
-
-/// How a number was written, as the number scanner saw it.
-enum NumberScanFlags {
-    eNSPositiveSign = 0x1,
-    eNSNegativeSign = 0x2,
-    eNSExponentPositive = 0x4,
-    eNSExponentNegative = 0x8,
-    eNSGroupSeparator = 0x10,
-    eNSDecimalSeparator = 0x20,
-    eNSExponentDigits = 0x40,
-    eNSIntegerDigits = 0x80,
-    eNSFractionDigits = 0x100
-};
 
 class NumberSymbol : public IParseSymbol {
 public:

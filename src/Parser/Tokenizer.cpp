@@ -3,7 +3,7 @@
 // means that, so a power right after such a text makes the match back off.
 #include "Parser/Tokenizer.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/ReadNumber.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperatorSymbols.h"
 #include "Parser/SymbolTable.h"
@@ -66,7 +66,7 @@ IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, in
     return symbol;
 }
 
-int TokenizeText(const UnitsFormatterImp& formatter, const SymbolTable& table, const wchar_t* text,
+int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table, const wchar_t* text,
                  TokenList& tokens)
 {
     if (!text)
@@ -75,7 +75,7 @@ int TokenizeText(const UnitsFormatterImp& formatter, const SymbolTable& table, c
     while (*p != 0) {
         double value = 0.0;
         int flags = 0;
-        const int read = formatter.ReadNumber(p, value, flags);
+        const int read = ReadNumber(numberTokens, p, value, flags);
         if (read > 0) {
             tokens.Append(new NumberSymbol(value, flags), true);
             p += read;

@@ -1,5 +1,5 @@
 // Cutting typed text into tokens: numbers read with a formatter's number
-// settings, and parse symbols found by longest match in the symbol table.
+// token table, and parse symbols found by longest match in the symbol table.
 #pragma once
 
 namespace norvel {
@@ -8,9 +8,9 @@ namespace core {
 namespace units {
 
 class IParseSymbol;
+class NumberTokenTable;
 class SymbolTable;
 class TokenList;
-class UnitsFormatterImp;
 
 /// The parse symbol registered for the longest text that text starts with,
 /// with one exception: when that text joins units with an operator
@@ -24,7 +24,7 @@ IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, in
 /// not owned table symbols. A match of length 0 steps over one character.
 /// 0 when the whole text was read; 1 at a position where neither a number
 /// nor a registered text starts.
-int TokenizeText(const UnitsFormatterImp& formatter, const SymbolTable& table, const wchar_t* text,
+int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table, const wchar_t* text,
                  TokenList& tokens);
 
 } // namespace units

@@ -1,5 +1,6 @@
-// The number scanner of the parser: reads one number written with a
-// formatter's own digits, separators, signs and exponent marks.
+// The number scanner: reads one number written with a formatter's own
+// digits, separators, signs and exponent marks, classified by its number
+// token table.
 #pragma once
 
 namespace norvel {
@@ -8,6 +9,19 @@ namespace core {
 namespace units {
 
 class NumberTokenTable;
+
+/// How a number was written, as the number scanner saw it.
+enum NumberScanFlags {
+    eNSPositiveSign = 0x1,
+    eNSNegativeSign = 0x2,
+    eNSExponentPositive = 0x4,
+    eNSExponentNegative = 0x8,
+    eNSGroupSeparator = 0x10,
+    eNSDecimalSeparator = 0x20,
+    eNSExponentDigits = 0x40,
+    eNSIntegerDigits = 0x80,
+    eNSFractionDigits = 0x100
+};
 
 /// Reads the number that starts exactly at text, classifying characters
 /// with table (longest match). Returns the characters read; 0 when no number

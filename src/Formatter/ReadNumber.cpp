@@ -1,10 +1,9 @@
 // Eight-state number scanner. The digits are collected as ASCII and turned
 // into a double by one correctly rounded conversion, so long inputs neither
 // lose precision digit by digit nor overflow the fraction divisor.
-#include "Parser/ReadNumber.h"
+#include "Formatter/ReadNumber.h"
 
 #include "Formatter/NumberTokenTable.h"
-#include "Parser/NumberSymbol.h"
 
 #include <charconv>
 #include <cmath>
