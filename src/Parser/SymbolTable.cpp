@@ -134,8 +134,19 @@ SymbolTable& SymbolTable::Instance()
 }
 
 namespace {
-// The built-in texts must be in place before any exported function runs.
-[[maybe_unused]] const bool s_builtAtLoad = (SymbolTable::Instance(), true);
+
+// The symbol table's step in the building of display names: the first names
+// of a locale have that locale's symbols built.
+void EnsureLocaleOfNames(const QString& locale, const UnitsDisplayNames& names)
+{
+    SymbolTable::Instance().EnsureLocale(locale, names);
+}
+
+// The built-in texts must be in place, and the building step registered,
+// before any exported function runs.
+[[maybe_unused]] const bool s_builtAtLoad =
+    (SymbolTable::Instance(), UnitsDisplayNames::SetLocaleBuildStep(&EnsureLocaleOfNames), true);
+
 } // namespace
 
 SymbolTable::SymbolTable()

@@ -9,7 +9,6 @@
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
-#include "Parser/SymbolTable.h"
 #include "Units/NvTranslationFileScan.h"
 #include "Units/NvUnitsNameTables.h"
 
@@ -303,6 +302,11 @@ std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loa
 
 } // namespace
 
+// Set while the library loads, before any names are built, and not changed
+// after: a plain pointer, constant-initialised, so no order of static
+// initialisation can find it unset once it has been set.
+UnitsDisplayNames::LocaleBuildStep UnitsDisplayNames::s_localeBuildStep = nullptr;
+
 UnitsDisplayNames::UnitsDisplayNames(const wchar_t* locale)
     : UnitsDisplayNames(StringUtil::WcharToQString(locale))
 {
@@ -335,7 +339,13 @@ void UnitsDisplayNames::Build()
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
-    SymbolTable::Instance().EnsureLocale(m_locale, *this);
+    if (LocaleBuildStep step = s_localeBuildStep)
+        step(m_locale, *this);
+}
+
+void UnitsDisplayNames::SetLocaleBuildStep(LocaleBuildStep step)
+{
+    s_localeBuildStep = step;
 }
 
 void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)

@@ -43,6 +43,13 @@ public:
     /// the reference stays valid while the library is loaded.
     static const QStringList& GetAlternateParseSymbols(const QString& locale, int symbolId);
 
+    /// A step added to the building of every object's names: called with the
+    /// locale and the names as the last step of each build, while the
+    /// process-wide maps are held. The symbol table registers its per-locale
+    /// building here, which keeps the names free of the parser.
+    using LocaleBuildStep = void (*)(const QString& locale, const UnitsDisplayNames& names);
+    static void SetLocaleBuildStep(LocaleBuildStep step);
+
 private:
     void Build();
     void LoadTranslators(const QString& translatorFilesPath);
@@ -54,6 +61,8 @@ private:
     std::shared_ptr<const QTranslator> m_symbolsTranslator;
     std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
     QString m_alternateSymbolsFile; // the file it was loaded from, if it was
+
+    static LocaleBuildStep s_localeBuildStep;
 };
 
 } // namespace units

@@ -265,6 +265,16 @@ TEST_F(SymbolTableTest, SymbolTextForUnitsGroupsAndBuffers)
     EXPECT_EQ(table.GetSymbolTextLength(0, length, names), 1);
 }
 
+// The names of a locale are all it takes: their building ends with the
+// symbol table's step, so the parser knows the texts without a formatter.
+TEST_F(SymbolTableTest, BuildingTheNamesOfALocaleBuildsItsSymbols)
+{
+    if (table.HasLocale(QStringLiteral("fr-FR")))
+        GTEST_SKIP() << "fr-FR was built earlier in this process";
+    UnitsDisplayNames french(QStringLiteral("fr-FR"));
+    EXPECT_TRUE(table.HasLocale(french.GetLocale()));
+}
+
 TEST_F(SymbolTableTest, LocalesAreBuiltOnceAndKeepTheirFirstTexts)
 {
     table.EnsureLocale(names.GetLocale(), names);
