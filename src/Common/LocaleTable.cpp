@@ -286,6 +286,28 @@ const LocaleEntry* FindLocaleByName(const QString& name)
     return nullptr;
 }
 
+unsigned long UserDefaultLcid()
+{
+    const LocaleEntry* entry = FindLocaleByName(os::UserLocaleName());
+    return entry ? entry->lcid : kDefaultLcid;
+}
+
+os::CompareResult CompareForLcid(unsigned long lcid, const QString& first, const QString& second)
+{
+    // Callers compare many strings under one locale in a row: only an
+    // identifier found in the table is kept, so a repeat needs no search.
+    thread_local unsigned long cachedLcid = 0;
+    thread_local QString cachedName;
+    if (cachedName.isEmpty() || cachedLcid != lcid) {
+        const LocaleEntry* entry = FindLocaleByLcid(lcid);
+        if (!entry)
+            return os::eCRFailed;
+        cachedName = QString::fromLatin1(entry->name);
+        cachedLcid = lcid;
+    }
+    return os::CompareForLocale(cachedName, first, second);
+}
+
 } // namespace locale
 } // namespace core
 } // namespace platform

@@ -2,9 +2,10 @@
 // Windows locale identifier, with look-ups by identifier and by name.
 #pragma once
 
-#include <QtGlobal>
+#include "Platform/NvPlatform.h"
 
-class QString;
+#include <QString>
+#include <QtGlobal>
 
 namespace norvel {
 namespace platform {
@@ -25,6 +26,15 @@ int LocaleTableSize();
 const LocaleEntry* FindLocaleByLcid(unsigned long lcid);
 /// First entry whose name equals name ignoring case, or null.
 const LocaleEntry* FindLocaleByName(const QString& name);
+
+/// The user's default Windows locale identifier: the platform's user locale
+/// name through the table; kDefaultLcid when the platform names none or a
+/// locale missing from the table.
+unsigned long UserDefaultLcid();
+
+/// Compares two strings by the collation of a locale identifier's locale.
+/// An identifier missing from the table fails.
+os::CompareResult CompareForLcid(unsigned long lcid, const QString& first, const QString& second);
 
 /// Names used where a locale is needed and none is found.
 extern const char kDefaultLocaleName[];

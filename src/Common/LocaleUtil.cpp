@@ -3,7 +3,6 @@
 #include "NvLocaleUtil.h"
 
 #include "Common/LocaleTable.h"
-#include "Platform/NvPlatform.h"
 
 #include <QStringList>
 
@@ -27,9 +26,9 @@ const char* LocaleUtil::LCIDToThreeLetterISOLanguageName(unsigned long lcid)
 unsigned long LocaleUtil::LocaleNameToLCID(const QString& localeName)
 {
     if (localeName.isEmpty() || localeName.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
-        return os::UserDefaultLocaleId();
+        return UserDefaultLcid();
     const LocaleEntry* entry = FindLocaleByName(localeName);
-    return entry ? entry->lcid : os::UserDefaultLocaleId();
+    return entry ? entry->lcid : UserDefaultLcid();
 }
 
 const char* LocaleUtil::LocaleNameToThreeLetterISOLanguageName(const QString& localeName)
@@ -52,7 +51,7 @@ QString LocaleUtil::LocaleNameToQtLocaleName(const QString& localeName)
 
 QString LocaleUtil::GetCurrentSystemLocale()
 {
-    return QString::fromLatin1(LCIDToLocaleName(os::UserDefaultLocaleId()));
+    return QString::fromLatin1(LCIDToLocaleName(UserDefaultLcid()));
 }
 
 const char* LCIDUtil::LCIDToLocaleName(unsigned long lcid)

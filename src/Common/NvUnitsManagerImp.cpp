@@ -6,7 +6,6 @@
 #include "Common/NvTranslator.h"
 #include "NvLocaleUtil.h"
 #include "NvUnitsManager.h"
-#include "Platform/NvPlatform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +23,7 @@ const char kSourcePath[] = "src/Common/NvUnitsManagerImp";
 }
 
 UnitsManagerImp::UnitsManagerImp()
-    : m_threeLetterName(locale::kDefaultThreeLetterName), m_localeId(os::UserDefaultLocaleId())
+    : m_threeLetterName(locale::kDefaultThreeLetterName), m_localeId(locale::UserDefaultLcid())
 {
 }
 

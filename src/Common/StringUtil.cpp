@@ -1,6 +1,7 @@
 // StringUtil: wide-character conversions, comparison and global names.
 #include "NvStringUtil.h"
 
+#include "Common/LocaleTable.h"
 #include "Common/NvDebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "Platform/NvPlatform.h"
@@ -108,8 +109,8 @@ int StringUtil::LocaleAwareCompare(const QString& first, const QString& second)
     if (first.isEmpty() || second.isEmpty())
         return 0;
     UnitsManagerImp* manager = UnitsManagerImp::Instance();
-    const unsigned long lcid = manager ? manager->GetLocaleId() : os::UserDefaultLocaleId();
-    switch (os::CompareForLocale(lcid, first, second)) {
+    const unsigned long lcid = manager ? manager->GetLocaleId() : locale::UserDefaultLcid();
+    switch (locale::CompareForLcid(lcid, first, second)) {
     case os::eCRLessThan:
         return -1;
     case os::eCRGreaterThan:

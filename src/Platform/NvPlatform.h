@@ -9,18 +9,17 @@ namespace platform {
 namespace core {
 namespace os {
 
-/// The user's default Windows locale identifier, from the first non-empty
-/// of LC_ALL, LC_MESSAGES and LANG ("de_DE.UTF-8" is read as "de-DE") mapped
-/// through the locale table. "C", "POSIX", nothing set or a locale missing
-/// from the table give 0x0409.
-unsigned long UserDefaultLocaleId();
+/// The user's locale name, from the first non-empty of LC_ALL, LC_MESSAGES
+/// and LANG ("de_DE.UTF-8@euro" is read as "de-DE"). Empty when nothing is
+/// set or the setting is "C" or "POSIX", which name no language.
+QString UserLocaleName();
 
 /// Result of CompareForLocale, in the order of the Windows comparison.
 enum CompareResult { eCRFailed = 0, eCRLessThan = 1, eCREqual = 2, eCRGreaterThan = 3 };
 
-/// Compares two strings by the collation of a locale identifier's locale.
-/// An identifier missing from the locale table fails.
-CompareResult CompareForLocale(unsigned long lcid, const QString& first, const QString& second);
+/// Compares two strings by the collation of a locale ("de-DE"). An empty
+/// locale name fails.
+CompareResult CompareForLocale(const QString& localeName, const QString& first, const QString& second);
 
 /// The file path of a loaded module given by its Windows name
 /// ("NvCoreUnitsUI.dll" finds libNvCoreUnitsUI.so...). When no such module

@@ -1,8 +1,6 @@
 // User locale and locale-aware comparison.
 #include "Platform/NvPlatform.h"
 
-#include "Common/LocaleTable.h"
-
 #include <QCollator>
 #include <QLocale>
 
@@ -42,30 +40,27 @@ QByteArray UserLocaleSetting()
 
 } // namespace
 
-unsigned long UserDefaultLocaleId()
+QString UserLocaleName()
 {
     const QString name = PosixToLocaleName(UserLocaleSetting());
-    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
-        return locale::kDefaultLcid;
-    const locale::LocaleEntry* entry = locale::FindLocaleByName(name);
-    return entry ? entry->lcid : locale::kDefaultLcid;
+    if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QString();
+    return name;
 }
 
-CompareResult CompareForLocale(unsigned long lcid, const QString& first, const QString& second)
+CompareResult CompareForLocale(const QString& localeName, const QString& first, const QString& second)
 {
+    if (localeName.isEmpty())
+        return eCRFailed;
     // Building a collator is costly next to one comparison; callers compare
-    // many strings under one locale in a row. Only an identifier found in the
-    // table is ever cached, so a cache hit needs no table search.
-    thread_local unsigned long cachedLcid = 0;
+    // many strings under one locale in a row.
+    thread_local QString cachedName;
     thread_local std::unique_ptr<QCollator> collator;
-    if (!collator || cachedLcid != lcid) {
-        const locale::LocaleEntry* entry = locale::FindLocaleByLcid(lcid);
-        if (!entry)
-            return eCRFailed;
-        QString qtName = QString::fromLatin1(entry->name);
+    if (!collator || cachedName != localeName) {
+        QString qtName = localeName;
         qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
         collator.reset(new QCollator(QLocale(qtName)));
-        cachedLcid = lcid;
+        cachedName = localeName;
     }
     const int order = collator->compare(first, second);
     return order < 0 ? eCRLessThan : (order > 0 ? eCRGreaterThan : eCREqual);

@@ -1,7 +1,9 @@
 // The operating-system layer: module paths, symbolic links, the user's
-// locale identifier and locale-aware comparison.
+// locale and locale-aware comparison, with the locale table's identifiers
+// for them.
 #include "ManagerTestSupport.h"
 
+#include "Common/LocaleTable.h"
 #include "Platform/NvPlatform.h"
 
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <dlfcn.h>
 
 namespace os = norvel::platform::core::os;
+namespace locale = norvel::platform::core::locale;
 using nvtest::LocaleEnvironment;
 
 TEST(PlatformModule, LoadedModuleIsFoundByItsWindowsName)
@@ -34,6 +37,41 @@ TEST(PlatformModule, UnknownOrPartialNamesGiveTheExecutable)
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     for (const char* name : {"NotLoaded.dll", "", ".dll", "Qt5", "NvTestModul.dll", "nvtestmodule.dll"})
         EXPECT_EQ(QFileInfo(os::ModuleFilePath(QLatin1String(name))).canonicalFilePath(), executable) << name;
+}
+
+// The platform answers names only; which names the library knows is the
+// locale table's business, so an unknown language still comes back.
+TEST(PlatformLocale, UserLocaleNameFromTheEnvironment)
+{
+    LocaleEnvironment saved;
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "de_DE.UTF-8@euro", "de-DE"},
+        {nullptr, "sr_Latn_CS", "sr-Latn-CS"},
+        {"ko_KR.UTF-8", "de_DE.UTF-8", "ko-KR"},
+        {nullptr, "xx_YY", "xx-YY"},
+        {nullptr, "C.UTF-8", ""},
+        {nullptr, "POSIX", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        LocaleEnvironment::Set("LC_ALL", c.lcAll);
+        LocaleEnvironment::Set("LC_MESSAGES", nullptr);
+        LocaleEnvironment::Set("LANG", c.lang);
+        EXPECT_EQ(os::UserLocaleName(), QString::fromLatin1(c.expected)) << (c.lang ? c.lang : "(unset)");
+    }
+}
+
+TEST(PlatformLocale, CompareForLocaleNameUsesItsCollation)
+{
+    const QString aRing = QString::fromUtf8("\xC3\xA5");
+    EXPECT_EQ(os::CompareForLocale(QStringLiteral("sv-SE"), aRing, QStringLiteral("z")), os::eCRGreaterThan);
+    EXPECT_EQ(os::CompareForLocale(QStringLiteral("de-DE"), aRing, QStringLiteral("z")), os::eCRLessThan);
+    EXPECT_EQ(os::CompareForLocale(QString(), QStringLiteral("a"), QStringLiteral("b")), os::eCRFailed);
 }
 
 TEST(PlatformLocale, UserDefaultLocaleIdFromTheEnvironment)
@@ -67,7 +105,7 @@ TEST(PlatformLocale, UserDefaultLocaleIdFromTheEnvironment)
         LocaleEnvironment::Set("LC_ALL", c.lcAll);
         LocaleEnvironment::Set("LC_MESSAGES", c.lcMessages);
         LocaleEnvironment::Set("LANG", c.lang);
-        EXPECT_EQ(os::UserDefaultLocaleId(), c.expected) << (c.lang ? c.lang : "(unset)");
+        EXPECT_EQ(locale::UserDefaultLcid(), c.expected) << (c.lang ? c.lang : "(unset)");
     }
 }
 
@@ -90,7 +128,7 @@ TEST(PlatformLocale, CompareForLocaleUsesTheLocalesCollation)
         {0x12345, "a", "B", os::eCRFailed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(os::CompareForLocale(c.lcid, QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.expected)
+        EXPECT_EQ(locale::CompareForLcid(c.lcid, QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.expected)
             << std::hex << c.lcid << " " << c.first << " " << c.second;
     }
 }
