@@ -1,7 +1,7 @@
 // Speed of FormatNumber (format Number, precision 2) beside the C library's
 // snprintf("%.2f") alone, in the same run. Each benchmark checks its output
 // once before it starts timing.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -76,7 +76,7 @@ def read_catalogue():
                 groups.append((int(m.group(1)), c_string(m.group(2)), c_string(m.group(3))))
     units = []  # (id, name, [keys of variants 2, 3, ...; '@' shows the type name])
     unit_re = re.compile(r'^\s*NV_UNIT\(\s*(0x[0-9A-Fa-f]+)\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*"((?:[^"\\]|\\.)*)"')
-    for name in ('UnitCatalogueUnitsA.inc', 'UnitCatalogueUnitsB.inc'):
+    for name in ('UnitCatalogueUnitTypes1To19.inc', 'UnitCatalogueUnitTypes20To73.inc'):
         with open(os.path.join(CATALOGUE, name), encoding='utf-8') as f:
             for line in f:
                 m = unit_re.match(line)

@@ -2,7 +2,7 @@
 // Windows locale identifier, with look-ups by identifier and by name.
 #pragma once
 
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,9 +2,9 @@
 // links, translating with a translator, installing module translators.
 #include "NvLocaleUtil.h"
 
-#include "Common/NvDebugCheck.h"
+#include "Common/DebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // UnitsManager: the exported singleton handle of the library's locale state.
 #include "NvUnitsManager.h"
 
-#include "Common/NvDebugCheck.h"
+#include "Common/DebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "NvStringUtil.h"
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 #include "Common/NvUnitsManagerImp.h"
 
 #include "Common/LocaleTable.h"
-#include "Common/NvDebugCheck.h"
-#include "Common/NvTranslator.h"
+#include "Common/DebugCheck.h"
+#include "Common/Translator.h"
 #include "NvLocaleUtil.h"
 #include "NvUnitsManager.h"
 

@@ -2,9 +2,9 @@
 #include "NvStringUtil.h"
 
 #include "Common/LocaleTable.h"
-#include "Common/NvDebugCheck.h"
+#include "Common/DebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <cwchar>
 #include <vector>

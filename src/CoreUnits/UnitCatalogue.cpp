@@ -191,8 +191,8 @@ const GroupRow kGroups[] = {
 
 const UnitRow kUnits[] = {
 #define NV_UNIT(id, name, keys, factor, offset) {id, name, keys, factor, offset},
-#include "CoreUnits/UnitCatalogueUnitsA.inc"
-#include "CoreUnits/UnitCatalogueUnitsB.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
 #undef NV_UNIT
 };
 

@@ -1,7 +1,7 @@
 // Degree-minute-second symbol: splitting with carries, bearings, writing.
 #include "Symbols/DegreePrimeDoublePrimeSymbol2.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Feet-and-inches symbol: splitting, fractions, layouts and host patterns.
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Symbols/CustomSymbol.h"
 

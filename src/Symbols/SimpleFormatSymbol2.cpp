@@ -3,7 +3,7 @@
 // that the multi-part symbols share with them.
 #include "Symbols/SimpleFormatSymbol2.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
 

@@ -4,13 +4,13 @@
 // process-wide maps that are filled once and never refreshed.
 #include "Units/NvUnitsDisplayNames.h"
 
-#include "Common/NvDebugCheck.h"
+#include "Common/DebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
-#include "Units/NvTranslationFileScan.h"
-#include "Units/NvUnitsNameTables.h"
+#include "Units/TranslationFileScan.h"
+#include "Units/UnitsNameTables.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

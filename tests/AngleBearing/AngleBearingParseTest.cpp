@@ -1,7 +1,7 @@
 // The compound notations read from text through a formatter: the symbol
 // table's built-in marks and letters, the tokenizer and the evaluation
 // together, and what the compound symbols write read back.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Symbols/DegreePrimeDoublePrimeSymbol2.h"
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 

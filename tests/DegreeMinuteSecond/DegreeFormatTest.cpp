@@ -1,7 +1,7 @@
 // Writing and reading through the degree-minute-second symbols with a real
 // formatter: precision-driven parts, carries, bearings, buffer limits, the
 // formatter's precision restored, FormatPart and ParseParts.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/OperatorSymbols.h"
 #include "Symbols/CustomSymbol.h"
 #include "Symbols/DegreePrimeDoublePrimeSymbol2.h"

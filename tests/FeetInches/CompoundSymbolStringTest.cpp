@@ -1,7 +1,7 @@
 // Host symbol strings on the compound symbols, through the formatter: the
 // fraction layouts derived from one feet-and-inches string, reordering, and
 // the bearing symbol that reads through a string but never writes.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

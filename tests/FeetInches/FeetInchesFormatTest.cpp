@@ -1,7 +1,7 @@
 // Writing and reading through the feet-and-inches symbol with a real
 // formatter: every instance, the fraction rules, FormatPart and ParseParts
 // per layout, custom symbols and buffer limits.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/OperatorSymbols.h"
 #include "Symbols/CustomSymbol.h"
 #include "Symbols/PrimeDoublePrimeSymbol2.h"

@@ -1,6 +1,6 @@
 // The Fraction format: a whole part and a reduced binary fraction, written
 // with the plain default settings whatever the formatter's own.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

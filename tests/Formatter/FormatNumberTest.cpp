@@ -1,7 +1,7 @@
 // Number formatting: every numeric format, grouping, signs and their
 // inclusion flags, native digits, multi-character strings, capacity rules,
 // printf-compatible rounding and independence of the process locale.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the string getters, the number-token table kept in step, shared handles.
 #include "NvUnitsFormatter.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

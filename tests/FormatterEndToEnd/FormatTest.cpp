@@ -3,7 +3,7 @@
 // custom formatting strings and every failure code.
 #include "NvUnitsFormatter.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

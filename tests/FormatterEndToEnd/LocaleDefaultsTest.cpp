@@ -3,7 +3,7 @@
 #include "NvUnitsFormatter.h"
 #include "NvUnitsManager.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Long random sequences of symbol-string changes against a simple model:
 // every change takes effect whole or not at all, the getters and the custom
 // parse table always agree with what succeeded, and nothing leaks or dangles.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // retrieval, the shared custom parse table and the all-or-nothing change.
 #include "NvUnitsFormatter.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ManagerTestSupport.h"
 
 #include "Common/LocaleTable.h"
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 // translators it installs into the application.
 #include "ManagerTestSupport.h"
 
-#include "Common/NvTranslator.h"
+#include "Common/Translator.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "NvLocaleUtil.h"
 

@@ -3,10 +3,10 @@
 // others in one process they are skipped.
 #include "ManagerTestSupport.h"
 
-#include "Common/NvTranslator.h"
+#include "Common/Translator.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "NvLocaleUtil.h"
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 using norvel::platform::core::locale::LocaleUtil;
 using norvel::platform::core::units::UnitsManager;

@@ -1,7 +1,7 @@
 // The English name tables: contents, end markers, counts and the rows that
 // other parts of the library depend on by id.
 #include "NvCoreUnits.h"
-#include "Units/NvUnitsNameTables.h"
+#include "Units/UnitsNameTables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // group, the lone-number retry and its distinct failure code, the power
 // binding of the tokenizer, and malformed input that must neither crash nor
 // succeed by accident.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/OperatorSymbols.h"
 #include "Parser/SymbolTable.h"
 #include "Parser/Tokenizer.h"

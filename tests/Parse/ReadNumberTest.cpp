@@ -1,6 +1,6 @@
 // The number scanner under default and changed number settings: characters
 // read, value and flags, and where a number stops.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "NvCoreUnits.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
-#include "Units/NvTranslationFileScan.h"
+#include "Units/TranslationFileScan.h"
 #include "Units/NvUnitsDisplayNames.h"
-#include "Units/NvUnitsNameTables.h"
+#include "Units/UnitsNameTables.h"
 
 #include <QDir>
 #include <QFile>

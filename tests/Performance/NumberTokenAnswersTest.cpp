@@ -3,7 +3,7 @@
 // settings of one formatter and checks the answers right after, so that an
 // answer kept from before a change shows up as a wrong kind or length.
 #include "Formatter/NumberTokenTable.h"
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include <gtest/gtest.h>
 

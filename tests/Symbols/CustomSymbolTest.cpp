@@ -1,6 +1,6 @@
 // Host symbol strings: validation, interleaved writing, and reading the
 // numbers back in the base's part order.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
 #include "Symbols/CustomSymbol.h"

@@ -1,6 +1,6 @@
 // Plain unit symbols: writing number, optional space and text within the
 // caller's capacity, the single part and layout, and reading one number.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperatorSymbols.h"
 #include "Symbols/CustomSymbol.h"

@@ -3,7 +3,7 @@
 // and fr-FR is translated, no text names two units, and every alternate
 // spelling in the sources is found under the key the library derives.
 #include "Units/NvUnitsDisplayNames.h"
-#include "Units/NvUnitsNameTables.h"
+#include "Units/UnitsNameTables.h"
 
 #include "NvUnitsManager.h"
 

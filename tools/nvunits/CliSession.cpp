@@ -1,6 +1,6 @@
 #include "CliSession.h"
 
-#include "WideText.h"
+#include "WideBuffers.h"
 
 #include <NvStringUtil.h>
 #include <NvUnitsManager.h>

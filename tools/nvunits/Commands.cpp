@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "UnitResolver.h"
-#include "WideText.h"
+#include "WideBuffers.h"
 
 #include <NvStringUtil.h>
 

@@ -1,6 +1,6 @@
 #include "UnitResolver.h"
 
-#include "WideText.h"
+#include "WideBuffers.h"
 
 #include <NvCoreUnits.h>
 #include <NvStringUtil.h>

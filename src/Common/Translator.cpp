@@ -1,5 +1,5 @@
 // Translator of one module.
-#include "Common/NvTranslator.h"
+#include "Common/Translator.h"
 
 namespace norvel {
 namespace platform {

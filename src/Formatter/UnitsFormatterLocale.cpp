@@ -1,6 +1,6 @@
 // UnitsFormatterImp: the formatter's locale, its default units and symbols,
 // and the resolution of a group, unit or symbol identifier to a symbol.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "Formatter/WideText.h"
 #include "Parser/SymbolTable.h"

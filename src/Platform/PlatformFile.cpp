@@ -1,5 +1,5 @@
 // Symbolic links.
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // Debug-check reporting.
-#include "Common/NvDebugCheck.h"
+#include "Common/DebugCheck.h"
 
 #include <QtGlobal>
 

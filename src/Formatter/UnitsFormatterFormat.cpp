@@ -1,7 +1,7 @@
 // UnitsFormatterImp: formatting a value given in a unit with a unit symbol.
 // The value goes to the base unit of its dimension first; the symbol that
 // writes it converts it into its own unit.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "Symbols/CustomSymbol.h"
 #include "Symbols/IFormatSymbol.h"

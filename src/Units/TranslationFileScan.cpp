@@ -2,7 +2,7 @@
 // byte and a big-endian 32-bit length. The messages section is a run of
 // records of tagged fields, each record closed by an end tag. Anything this
 // reader does not know makes it give up rather than guess.
-#include "Units/NvTranslationFileScan.h"
+#include "Units/TranslationFileScan.h"
 
 #include <QFile>
 

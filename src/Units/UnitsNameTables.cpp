@@ -1,6 +1,6 @@
 // Builds the English name tables from the catalogue data files when the
 // library is loaded.
-#include "Units/NvUnitsNameTables.h"
+#include "Units/UnitsNameTables.h"
 
 #include <QStringList>
 
@@ -34,8 +34,8 @@ const RawGroup kRawGroups[] = {
 
 const RawUnit kRawUnits[] = {
 #define NV_UNIT(id, name, keys, factor, offset) {id, name, keys},
-#include "CoreUnits/UnitCatalogueUnitsA.inc"
-#include "CoreUnits/UnitCatalogueUnitsB.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
 #undef NV_UNIT
 };
 

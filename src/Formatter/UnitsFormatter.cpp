@@ -2,7 +2,7 @@
 // UnitsFormatterImp; nothing thrown inside crosses this boundary.
 #include "NvUnitsFormatter.h"
 
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 namespace norvel {
 namespace platform {

@@ -1,7 +1,7 @@
 // UnitsFormatterImp: construction, shared ownership and the number settings,
 // with the number-token table kept in step with the digits, signs and
 // separators.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "Formatter/WideText.h"
 

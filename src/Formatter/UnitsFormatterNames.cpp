@@ -1,6 +1,6 @@
 // UnitsFormatterImp: translated names of unit groups, unit types, unit
 // symbols and numeric formats in the formatter's locale.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "NvStringUtil.h"
 #include "Parser/SymbolTable.h"

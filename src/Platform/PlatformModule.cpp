@@ -1,6 +1,6 @@
 // Loaded-module paths, the installed translations folder found from them,
 // and the Qt application object.
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

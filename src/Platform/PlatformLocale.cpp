@@ -1,5 +1,5 @@
 // User locale and locale-aware comparison.
-#include "Platform/NvPlatform.h"
+#include "Platform/Platform.h"
 
 #include <QCollator>
 #include <QLocale>

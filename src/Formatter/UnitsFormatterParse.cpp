@@ -1,7 +1,7 @@
 // UnitsFormatterImp: reading typed text into a quantity. The text is first
 // tried against the host's parsing strings, then read the ordinary way, and
 // a lone number is finally read in the group's default symbol.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "Formatter/ReadNumber.h"
 #include "Parser/Evaluate.h"

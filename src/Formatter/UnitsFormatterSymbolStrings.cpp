@@ -1,7 +1,7 @@
 // UnitsFormatterImp: the host's symbol formatting and parsing strings, the
 // custom symbols made from them and their entries in the custom parse table.
 // A change either takes effect whole or leaves the formatter as it was.
-#include "Formatter/NvUnitsFormatterImp.h"
+#include "Formatter/UnitsFormatterImp.h"
 
 #include "Formatter/WideText.h"
 #include "Symbols/CustomSymbol.h"
