@@ -10,7 +10,7 @@ namespace units {
 namespace catalogue {
 
 struct GroupRow {
-    int number;             // 1..73; the group id is number * 0x1000
+    int number;             // 1..73; the group id is GroupId(number)
     const char* name;       // English name
     const char* globalName; // language-neutral name used in translation contexts
     signed char dim[7];     // L, M, T, I, Theta, N, J exponents

@@ -65,7 +65,7 @@ int UnitsConfig::GetUnitSymbols(int type, int* out) const
     const int count = int(unit->symbolGlobalNames.size());
     if (out) {
         for (int v = 1; v <= count; ++v)
-            out[v - 1] = (v << UnitsConfigImp::kVariantShift) | type;
+            out[v - 1] = SymbolId(type, v);
     }
     return count;
 }

@@ -36,8 +36,8 @@ UnitsConfigImp::UnitsConfigImp()
         const catalogue::GroupRow& row = groupRows[g];
         const DimensionTag tag(row.dim[0], row.dim[1], row.dim[2], row.dim[3], row.dim[4],
                                row.dim[5], row.dim[6]);
-        m_groups.push_back(Group{row.number * 0x1000, tag, row.globalName, 0, 0});
-        m_groupNames.emplace(row.globalName, row.number * 0x1000);
+        m_groups.push_back(Group{GroupId(row.number), tag, row.globalName, 0, 0});
+        m_groupNames.emplace(row.globalName, GroupId(row.number));
     }
 
     // Rows come in id order, so each group's units are one run. The tables
@@ -48,7 +48,7 @@ UnitsConfigImp::UnitsConfigImp()
     m_symbolNames.reserve(size_t(unitCount) * 3);
     for (int u = 0; u < unitCount; ++u) {
         const catalogue::UnitRow& row = unitRows[u];
-        const int groupNumber = (row.id & kGroupMask) >> 12;
+        const int groupNumber = GroupNumberOf(row.id);
         if (groupNumber < 1 || groupNumber > groupCount)
             continue;
         Group& group = m_groups[groupNumber - 1];
@@ -80,9 +80,9 @@ UnitsConfigImp::UnitsConfigImp()
 
         m_typeNames.emplace(unit.globalName, row.id);
         for (size_t v = 0; v < unit.symbolGlobalNames.size(); ++v)
-            m_symbolNames.emplace(unit.symbolGlobalNames[v], int((v + 1) << kVariantShift) | row.id);
+            m_symbolNames.emplace(unit.symbolGlobalNames[v], SymbolId(row.id, int(v + 1)));
         std::vector<int>& slots = m_unitSlots[size_t(groupNumber - 1)];
-        const size_t slot = size_t((row.id & kIndexMask) - 1);
+        const size_t slot = size_t(IndexOf(row.id) - 1);
         if (slots.size() <= slot)
             slots.resize(slot + 1, -1);
         slots[slot] = int(m_units.size());
@@ -94,7 +94,7 @@ const UnitsConfigImp::Group* UnitsConfigImp::FindGroup(int groupId) const
 {
     if (groupId & ~kGroupMask)
         return nullptr;
-    const int number = groupId >> 12;
+    const int number = GroupNumberOf(groupId);
     if (number < 1 || number > int(m_groups.size()))
         return nullptr;
     return &m_groups[number - 1];
@@ -102,13 +102,13 @@ const UnitsConfigImp::Group* UnitsConfigImp::FindGroup(int groupId) const
 
 const UnitsConfigImp::Unit* UnitsConfigImp::FindUnit(int typeId) const
 {
-    if ((typeId & ~kTypeMask) || (typeId & kIndexMask) == 0)
+    if ((typeId & ~kTypeMask) || IndexOf(typeId) == 0)
         return nullptr;
-    const int group = (typeId & kGroupMask) >> 12;
+    const int group = GroupNumberOf(typeId);
     if (group < 1 || group > int(m_unitSlots.size()))
         return nullptr;
     const std::vector<int>& slots = m_unitSlots[size_t(group - 1)];
-    const size_t slot = size_t((typeId & kIndexMask) - 1);
+    const size_t slot = size_t(IndexOf(typeId) - 1);
     if (slot >= slots.size() || slots[slot] < 0)
         return nullptr;
     return &m_units[size_t(slots[slot])];
@@ -116,12 +116,12 @@ const UnitsConfigImp::Unit* UnitsConfigImp::FindUnit(int typeId) const
 
 const UnitsConfigImp::Unit* UnitsConfigImp::FindUnitOfUnitOrSymbol(int id) const
 {
-    if (id < 0 || (id >> kVariantShift) > kVariantMask)
+    if (id < 0 || (id & ~kIdMask) != 0)
         return nullptr;
-    const Unit* unit = FindUnit(id & kTypeMask);
+    const Unit* unit = FindUnit(TypeOf(id));
     if (!unit)
         return nullptr;
-    const int variant = id >> kVariantShift;
+    const int variant = VariantOf(id);
     if (variant > int(unit->symbolGlobalNames.size()))
         return nullptr;
     return unit;
@@ -138,7 +138,7 @@ const std::string* UnitsConfigImp::GlobalName(int id) const
     const Unit* unit = FindUnitOfUnitOrSymbol(id);
     if (!unit)
         return nullptr;
-    const int variant = id >> kVariantShift;
+    const int variant = VariantOf(id);
     return variant == 0 ? &unit->globalName : &unit->symbolGlobalNames[variant - 1];
 }
 

@@ -3,6 +3,7 @@
 // both directions. Built once, immutable afterwards, so reads need no lock.
 #pragma once
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 
 #include <string>
@@ -16,13 +17,6 @@ namespace units {
 
 class UnitsConfigImp {
 public:
-    // An id is laid out as variant << kVariantShift | group | index in the group.
-    static constexpr int kGroupMask = 0xFF000;
-    static constexpr int kIndexMask = 0xFFF;
-    static constexpr int kTypeMask = 0xFFFFF;
-    static constexpr int kVariantShift = 20;
-    static constexpr int kVariantMask = 0xFF;
-
     struct Group {
         int id;
         DimensionTag tag;

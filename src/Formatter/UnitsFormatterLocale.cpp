@@ -2,6 +2,7 @@
 // and the resolution of a group, unit or symbol identifier to a symbol.
 #include "Formatter/UnitsFormatterImp.h"
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "Formatter/WideText.h"
 #include "Parser/SymbolTable.h"
 #include "Units/NvUnitsDisplayNames.h"
@@ -10,17 +11,6 @@ namespace norvel {
 namespace platform {
 namespace core {
 namespace units {
-
-namespace {
-
-constexpr int kGroupMask = 0xFF000;
-constexpr int kUnitMask = 0xFFFFF;
-constexpr int kIdMask = 0xFFFFFFF;
-constexpr int kIndexMask = 0xFFF;
-constexpr int kVariantMask = 0xFF00000;
-constexpr int kFirstVariant = 0x100000;
-
-} // namespace
 
 void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
 {
@@ -48,7 +38,7 @@ int UnitsFormatterImp::GetDefaultUnit(int group) const
     const auto it = m_defaultUnits.find(group & kIdMask);
     if (it != m_defaultUnits.end())
         return it->second;
-    const bool pureGroup = (group & kGroupMask) != 0 && (group & (kVariantMask | kIndexMask)) == 0;
+    const bool pureGroup = GroupOf(group) != 0 && (group & (kVariantMask | kIndexMask)) == 0;
     if (!pureGroup)
         return 0;
     const int first = group | 1;
@@ -59,7 +49,7 @@ ErrorCode UnitsFormatterImp::SetDefaultUnit(int unit)
 {
     if (!UnitsConfig::GetInstance()->FindConverter(unit))
         return eEFailed;
-    m_defaultUnits[unit & kGroupMask] = unit & kUnitMask;
+    m_defaultUnits[GroupOf(unit)] = TypeOf(unit);
     return eEOk;
 }
 
@@ -68,9 +58,9 @@ int UnitsFormatterImp::GetDefaultSymbol(int unit) const
     const auto it = m_defaultSymbols.find(unit & kIdMask);
     if (it != m_defaultSymbols.end())
         return it->second;
-    if ((unit & kIndexMask) == 0 || (unit & kVariantMask) != 0)
+    if (IndexOf(unit) == 0 || VariantOf(unit) != 0)
         return 0;
-    const int first = unit + kFirstVariant;
+    const int first = SymbolId(unit, 1);
     return FindTableSymbol(first) ? first : 0;
 }
 
@@ -78,21 +68,21 @@ ErrorCode UnitsFormatterImp::SetDefaultSymbol(int symbol)
 {
     if (!FindTableSymbol(symbol))
         return eEFailed;
-    m_defaultSymbols[symbol & kUnitMask] = symbol;
+    m_defaultSymbols[TypeOf(symbol)] = symbol;
     return eEOk;
 }
 
 int UnitsFormatterImp::ResolveSymbol(int id) const
 {
-    if ((id & kVariantMask) != 0)
+    if (VariantOf(id) != 0)
         return id;
     int unit = id;
-    if ((id & kIndexMask) == 0) {
+    if (IndexOf(id) == 0) {
         const auto it = m_defaultUnits.find(id & kIdMask);
         unit = it != m_defaultUnits.end() ? it->second : (id | 1);
     }
     const auto it = m_defaultSymbols.find(unit & kIdMask);
-    return it != m_defaultSymbols.end() ? it->second : unit + kFirstVariant;
+    return it != m_defaultSymbols.end() ? it->second : SymbolId(unit, 1);
 }
 
 ISymbol* UnitsFormatterImp::FindTableSymbol(int symbol) const

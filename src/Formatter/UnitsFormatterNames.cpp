@@ -2,6 +2,7 @@
 // symbols and numeric formats in the formatter's locale.
 #include "Formatter/UnitsFormatterImp.h"
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "NvStringUtil.h"
 #include "Parser/SymbolTable.h"
 #include "Units/NvUnitsDisplayNames.h"
@@ -19,9 +20,9 @@ enum IdKind { eGroupId, eTypeId, eSymbolId };
 
 IdKind Classify(int id)
 {
-    const bool group = (id & 0xFF000) != 0;
-    const bool index = (id & 0xFFF) != 0;
-    const bool variant = (id & 0xFF00000) != 0;
+    const bool group = GroupOf(id) != 0;
+    const bool index = IndexOf(id) != 0;
+    const bool variant = VariantOf(id) != 0;
     if (group && !index && !variant)
         return eGroupId;
     if (index && !variant)

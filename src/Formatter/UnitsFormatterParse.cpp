@@ -3,6 +3,7 @@
 // a lone number is finally read in the group's default symbol.
 #include "Formatter/UnitsFormatterImp.h"
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "Formatter/ReadNumber.h"
 #include "Parser/Evaluate.h"
 #include "Parser/NumberSymbol.h"
@@ -92,7 +93,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit)
         return eEParseFailed;
     const DimensionTag tag = converter->GetDimTag();
     double baseValue = 0.0;
-    if (Parse(text, baseValue, tag, unit & 0xFF000) != eEOk)
+    if (Parse(text, baseValue, tag, GroupOf(unit)) != eEOk)
         return eEParseFailed;
     double result = 0.0;
     if (converter->ConvertFromBase(baseValue, tag, &result) != 0)
@@ -129,7 +130,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
             // A number alone is read in the group's default symbol.
             if (tokens.size() != 1 || !TokenAs<const NumberSymbol>(tokens.begin()))
                 return eEParseFailed;
-            int unitGroup = group & 0xFF000;
+            int unitGroup = GroupOf(group);
             if (unitGroup == 0)
                 unitGroup = UnitsConfig::GetInstance()->FindUnitGroup(tag);
             const int symbolId = ResolveSymbol(unitGroup);

@@ -3,6 +3,7 @@
 // built-ins before unit symbols, earlier locales before later ones.
 #include "Parser/SymbolTable.h"
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 #include "Parser/AngleSymbols.h"
 #include "Parser/BearingSymbols.h"
@@ -40,9 +41,9 @@ constexpr int kGroupTemperature = 0x2A000;
 constexpr int kGroupTemperatureRate = 0x2B000;
 constexpr int kGroupTime = 0x2C000;
 
-int GroupIndex(int id) { return ((id >> 12) & 0xFF) - 1; }
-int TypeIndex(int id) { return (id & 0xFFF) - 1; }
-int VariantIndex(int id) { return ((id >> 20) & 0xFF) - 1; }
+int GroupIndex(int id) { return GroupNumberOf(id) - 1; }
+int TypeIndex(int id) { return IndexOf(id) - 1; }
+int VariantIndex(int id) { return VariantOf(id) - 1; }
 
 bool OneOf(int id, std::initializer_list<int> ids)
 {
@@ -68,13 +69,13 @@ struct MadeSymbol
 // The class that serves a catalogue symbol, by group and identifier.
 MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
 {
-    const int unit = id & 0xFFFFF;
+    const int unit = TypeOf(id);
     const QString text = names.GetUnitSymbolText(id);
     auto generic = [&](bool attached) {
         return MadeSymbol{new GenericSymbol2(text, unit, attached ? kAttached : 0), true};
     };
 
-    switch (id & 0xFF000) {
+    switch (GroupOf(id)) {
     case kGroupLength:
         switch (id) {
         case 0x502016: return {new PrimeDoublePrimeSymbol2(text, id, true, false, false), false};
@@ -292,7 +293,7 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
         auto& typeSlots = symbols[static_cast<std::size_t>(g)];
         typeSlots.resize(types.size());
 
-        if ((group & 0xFF000) == kGroupDimensionless) {
+        if (GroupOf(group) == kGroupDimensionless) {
             // Two fixed variants, not read from the catalogue: a bare number,
             // and the number with the dimensionless unit's text.
             const int t = TypeIndex(kDimensionlessUnit);
@@ -312,7 +313,7 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
 
         for (int type : types) {
             const int t = TypeIndex(type);
-            if ((type & 0xFF000) != (group & 0xFF000) || t < 0 || t >= static_cast<int>(typeSlots.size()))
+            if (GroupOf(type) != GroupOf(group) || t < 0 || t >= static_cast<int>(typeSlots.size()))
                 continue;
             const std::vector<int> ids =
                 ReadList(config->GetUnitSymbols(type, nullptr), [&](int* out) { return config->GetUnitSymbols(type, out); });
@@ -320,7 +321,7 @@ void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& n
             variants.resize(ids.size());
             for (int id : ids) {
                 const int v = VariantIndex(id);
-                if ((id & 0xFFFFF) != (type & 0xFFFFF) || v < 0 || v >= static_cast<int>(variants.size())
+                if (TypeOf(id) != TypeOf(type) || v < 0 || v >= static_cast<int>(variants.size())
                     || variants[static_cast<std::size_t>(v)].symbol)
                     continue;
                 const MadeSymbol made = MakeSymbol(id, names);
@@ -403,10 +404,10 @@ IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, i
 const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)
 {
     // A group has no text; a unit stands for its first symbol.
-    if ((id & 0xFF000) != 0 && (id & 0xFF00FFF) == 0)
+    if (GroupOf(id) != 0 && IndexOf(id) == 0 && VariantOf(id) == 0)
         return nullptr;
-    if ((id & 0xFFF) != 0 && (id & 0xFF00000) == 0)
-        id |= 0x100000;
+    if (IndexOf(id) != 0 && VariantOf(id) == 0)
+        id = SymbolId(id, 1);
     const IFormatSymbol* format = SymbolCast<IFormatSymbol>(GetSymbol(id, names));
     return format ? format->GetText() : nullptr;
 }

@@ -1,6 +1,7 @@
 // Feet-and-inches symbol: splitting, fractions, layouts and host patterns.
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 
+#include "CoreUnits/UnitIdLayout.h"
 #include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Symbols/CustomSymbol.h"
@@ -228,7 +229,7 @@ bool deriveFractionPatterns(bool hasFeet, const Pattern& p0, Pattern& p1, Patter
 
 PrimeDoublePrimeSymbol2::PrimeDoublePrimeSymbol2(const QString& text, int symbolId, bool hasFeet,
                                                  bool fraction, bool dash)
-    : GenericSymbol2(text, symbolId & 0xFFFFF, 0),
+    : GenericSymbol2(text, TypeOf(symbolId), 0),
       m_symbolId(symbolId),
       m_hasFeet(hasFeet),
       m_fraction(fraction),

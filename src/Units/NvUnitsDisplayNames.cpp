@@ -6,6 +6,7 @@
 
 #include "Common/DebugCheck.h"
 #include "Common/NvUnitsManagerImp.h"
+#include "CoreUnits/UnitIdLayout.h"
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
@@ -106,8 +107,8 @@ QByteArray MakeUnitSymbolContext(int group)
 QByteArray UnitSymbolContext(int symbolId)
 {
     const ProcessNames& names = Names();
-    const auto it = names.symbolContexts.constFind(symbolId & 0xFF000);
-    return it != names.symbolContexts.constEnd() ? *it : MakeUnitSymbolContext(symbolId & 0xFF000);
+    const auto it = names.symbolContexts.constFind(GroupOf(symbolId));
+    return it != names.symbolContexts.constEnd() ? *it : MakeUnitSymbolContext(GroupOf(symbolId));
 }
 
 // The catalogue maps are filled together, so one of them tells for all.
@@ -195,8 +196,8 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         int contextGroup = -1;
         QByteArray context;
         for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
-            if ((it.key() & 0xFF000) != contextGroup) {
-                contextGroup = it.key() & 0xFF000;
+            if (GroupOf(it.key()) != contextGroup) {
+                contextGroup = GroupOf(it.key());
                 context = UnitSymbolContext(it.key());
             }
             QStringList list = CollectAlternates(translator, context, it.key(), known ? &stems : nullptr);
@@ -398,7 +399,7 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
         return QString();
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
-        return GetUnitTypeName(symbolId & 0xFFFFF);
+        return GetUnitTypeName(TypeOf(symbolId));
     return Translate(*m_symbolsTranslator, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 

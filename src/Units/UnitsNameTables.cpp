@@ -2,6 +2,8 @@
 // library is loaded.
 #include "Units/UnitsNameTables.h"
 
+#include "CoreUnits/UnitIdLayout.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -44,7 +46,6 @@ const RawUnit kRawUnits[] = {
 const char* const kFormatNames[] = {"Exponential", "exponential", "Fixed Point", "General",
                                     "general",     "Number",      "Fraction"};
 
-constexpr int kVariantShift = 20;
 // Marks, in a row's key list, a variant that shows its unit type's name.
 const QString kTypeNameMark = QStringLiteral("@");
 
@@ -57,7 +58,7 @@ struct Tables {
     Tables()
     {
         for (const RawGroup& g : kRawGroups)
-            groups.push_back({g.number * 0x1000, QString::fromLatin1(g.name)});
+            groups.push_back({GroupId(g.number), QString::fromLatin1(g.name)});
         groups.push_back({0, QString()});
 
         for (int f = 0; f < int(sizeof(kFormatNames) / sizeof(kFormatNames[0])); ++f)
@@ -66,12 +67,12 @@ struct Tables {
 
         for (const RawUnit& u : kRawUnits) {
             types.push_back({u.id, QString::fromLatin1(u.name)});
-            symbols.push_back({(1 << kVariantShift) | u.id, eUSKUnitTypeName, QString()});
+            symbols.push_back({SymbolId(u.id, 1), eUSKUnitTypeName, QString()});
             const QStringList keys =
                 QString::fromLatin1(u.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             int variant = 2;
             for (const QString& key : keys) {
-                const int id = (variant << kVariantShift) | u.id;
+                const int id = SymbolId(u.id, variant);
                 if (key == kTypeNameMark)
                     symbols.push_back({id, eUSKUnitTypeName, QString()});
                 else
