@@ -21,12 +21,6 @@ extern char** environ;
 
 namespace nvbench {
 
-std::vector<LoopEntry>& LoopRegistry()
-{
-    static std::vector<LoopEntry> entries;
-    return entries;
-}
-
 std::vector<ChildEntry>& ChildRegistry()
 {
     static std::vector<ChildEntry> entries;
@@ -68,11 +62,15 @@ void StartHost(bool defaultSearch)
         manager->SetTranslatorFilesPath(TranslationFolder(L"en-US").c_str());
 }
 
-bool FormatOnce(const norvel::platform::core::units::UnitsFormatter& formatter)
+bool FormatOnce(const norvel::platform::core::units::UnitsFormatter& formatter, std::string* written)
 {
     namespace units = norvel::platform::core::units;
     wchar_t buffer[64];
-    return formatter.Format(12.5, 0x2001, buffer, 64, 0x202001) == units::eEOk && std::wcscmp(buffer, L"12.50 m") == 0;
+    const units::ErrorCode rc = formatter.Format(12.5, 0x2001, buffer, 64, 0x202001);
+    const bool ok = rc == units::eEOk && std::wcscmp(buffer, L"12.50 m") == 0;
+    if (!ok && written)
+        *written = rc == units::eEOk ? "\"" + Narrow(buffer) + "\"" : "error code " + std::to_string(rc);
+    return ok;
 }
 
 long long NowNs()
@@ -152,28 +150,7 @@ int Main(int argc, char** argv)
         std::fprintf(stderr, "no child measurement named %s\n", argv[2]);
         return 2;
     }
-    if (argc >= 4 && std::strcmp(argv[1], "--loop") == 0) {
-        StartHost();
-        const long count = std::strtol(argv[3], nullptr, 10);
-        for (const LoopEntry& entry : LoopRegistry()) {
-            if (std::strcmp(entry.name, argv[2]) == 0)
-                return entry.loop(count);
-        }
-        std::fprintf(stderr, "no case named %s\n", argv[2]);
-        return 2;
-    }
-    if (argc >= 2 && std::strcmp(argv[1], "--list-loops") == 0) {
-        for (const LoopEntry& entry : LoopRegistry())
-            std::printf("%s\n", entry.name);
-        return 0;
-    }
-    StartHost();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CaseMain(argc, argv, [] { StartHost(); });
 }
 
 } // namespace nvbench

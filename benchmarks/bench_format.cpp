@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 namespace units = norvel::platform::core::units;
 
@@ -42,30 +43,34 @@ struct FormatSample {
 template <const FormatSample& sample>
 struct FormatCase {
     units::UnitsFormatter formatter{L"en-US"};
-    wchar_t buffer[64];
+    units::ErrorCode setup = units::eEOk;
     double value = sample.value;
+    wchar_t buffer[64] = {};
+    units::ErrorCode rc = units::eEOk;
 
-    bool Check(std::string* why)
+    FormatCase()
     {
         formatter.SetNumericFormat(sample.format);
-        if (formatter.SetNumberDecimalPrecision(sample.precision) != units::eEOk) {
-            *why = "precision rejected";
+        setup = formatter.SetNumberDecimalPrecision(sample.precision);
+    }
+    void Run()
+    {
+        nvbench::Opaque(value);
+        rc = formatter.Format(value, sample.unit, buffer, 64, sample.symbol);
+        nvbench::Opaque(rc);
+    }
+    bool Verify(std::string* why) const
+    {
+        if (setup != units::eEOk) {
+            *why = "precision " + std::to_string(sample.precision) + " rejected, code " + std::to_string(setup);
             return false;
         }
-        const units::ErrorCode rc = formatter.Format(sample.value, sample.unit, buffer, 64, sample.symbol);
         if (rc != units::eEOk || std::wcscmp(buffer, sample.expected) != 0) {
             *why = "Format wrote \"" + nvbench::Narrow(rc == units::eEOk ? buffer : L"") + "\", code " +
                    std::to_string(rc) + ", expected \"" + nvbench::Narrow(sample.expected) + "\"";
             return false;
         }
         return true;
-    }
-
-    void Run()
-    {
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(formatter.Format(value, sample.unit, buffer, 64, sample.symbol));
-        benchmark::ClobberMemory();
     }
 };
 
@@ -81,83 +86,62 @@ using FormatFeetInches = FormatCase<kFeetInches>;
 using FormatDegrees = FormatCase<kDegrees>;
 using FormatFraction = FormatCase<kFraction>;
 
-struct SnprintfAppend {
-    char buffer[64];
-    double value = 12.5;
+// The baselines write "12.50 m" from 12.5 as a host would without us.
+constexpr char kExpected[] = "12.50 m";
 
-    void Write()
+bool VerifyText(const char* what, const std::string& text, std::string* why)
+{
+    if (text == kExpected)
+        return true;
+    *why = std::string(what) + " wrote \"" + text + "\", expected \"" + kExpected + "\"";
+    return false;
+}
+
+struct SnprintfAppend {
+    double value = 12.5;
+    char buffer[64] = {};
+
+    void Run()
     {
+        nvbench::Opaque(value);
         const int n = std::snprintf(buffer, sizeof buffer, "%.2f", value);
         if (n > 0 && n + 3 <= static_cast<int>(sizeof buffer))
             std::memcpy(buffer + n, " m", 3);
+        nvbench::Opaque(buffer);
     }
-    bool Check(std::string* why)
-    {
-        Write();
-        if (std::strcmp(buffer, "12.50 m") != 0) {
-            *why = std::string("snprintf wrote ") + buffer;
-            return false;
-        }
-        return true;
-    }
-    void Run()
-    {
-        benchmark::DoNotOptimize(value);
-        Write();
-        benchmark::DoNotOptimize(buffer);
-        benchmark::ClobberMemory();
-    }
+    bool Verify(std::string* why) const { return VerifyText("snprintf + append", buffer, why); }
 };
 
 struct ToCharsAppend {
-    char buffer[64];
     double value = 12.5;
+    char buffer[64] = {};
 
-    void Write()
+    void Run()
     {
+        nvbench::Opaque(value);
         const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer - 3, value,
                                                      std::chars_format::fixed, 2);
         if (r.ec == std::errc())
             std::memcpy(r.ptr, " m", 3);
+        else
+            buffer[0] = '\0';
+        nvbench::Opaque(buffer);
     }
-    bool Check(std::string* why)
-    {
-        Write();
-        if (std::strcmp(buffer, "12.50 m") != 0) {
-            *why = std::string("to_chars wrote ") + buffer;
-            return false;
-        }
-        return true;
-    }
-    void Run()
-    {
-        benchmark::DoNotOptimize(value);
-        Write();
-        benchmark::DoNotOptimize(buffer);
-        benchmark::ClobberMemory();
-    }
+    bool Verify(std::string* why) const { return VerifyText("to_chars + append", buffer, why); }
 };
 
 struct QLocaleAppend {
     QLocale locale{QLocale::English, QLocale::UnitedStates};
     double value = 12.5;
+    QString text;
 
-    QString Write() const { return locale.toString(value, 'f', 2) + QLatin1String(" m"); }
-    bool Check(std::string* why)
-    {
-        const QString text = Write();
-        if (text != QLatin1String("12.50 m")) {
-            *why = "QLocale wrote " + text.toStdString();
-            return false;
-        }
-        return true;
-    }
     void Run()
     {
-        benchmark::DoNotOptimize(value);
-        QString text = Write();
-        benchmark::DoNotOptimize(text);
+        nvbench::Opaque(value);
+        text = locale.toString(value, 'f', 2) + QLatin1String(" m");
+        nvbench::Opaque(text);
     }
+    bool Verify(std::string* why) const { return VerifyText("QLocale + append", text.toStdString(), why); }
 };
 
 struct IcuMeter {
@@ -167,30 +151,25 @@ struct IcuMeter {
             .unitWidth(UNUM_UNIT_WIDTH_SHORT)
             .precision(icu::number::Precision::fixedFraction(2));
     double value = 12.5;
+    icu::UnicodeString text;
+    UErrorCode status = U_ZERO_ERROR;
 
-    bool Write(icu::UnicodeString* text) const
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        *text = formatter.formatDouble(value, status).toString(status);
-        return U_SUCCESS(status);
-    }
-    bool Check(std::string* why)
-    {
-        icu::UnicodeString text;
-        if (!Write(&text) || text != icu::UnicodeString(u"12.50 m")) {
-            std::string utf8;
-            text.toUTF8String(utf8);
-            *why = "ICU wrote " + utf8;
-            return false;
-        }
-        return true;
-    }
     void Run()
     {
-        benchmark::DoNotOptimize(value);
-        icu::UnicodeString text;
-        Write(&text);
-        benchmark::DoNotOptimize(text);
+        nvbench::Opaque(value);
+        status = U_ZERO_ERROR;
+        text = formatter.formatDouble(value, status).toString(status);
+        nvbench::Opaque(text);
+    }
+    bool Verify(std::string* why) const
+    {
+        std::string utf8;
+        text.toUTF8String(utf8);
+        if (U_FAILURE(status)) {
+            *why = std::string("ICU failed: ") + u_errorName(status);
+            return false;
+        }
+        return VerifyText("ICU", utf8, why);
     }
 };
 

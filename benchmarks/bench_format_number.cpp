@@ -1,15 +1,16 @@
 // Speed of FormatNumber (format Number, precision 2) beside the C library's
-// snprintf("%.2f") alone, in the same run. Each benchmark checks its output
-// once before it starts timing.
-#include "Formatter/UnitsFormatterImp.h"
+// snprintf("%.2f") alone, in the same run, on the formatter's inner class.
+// Each case proves its text before and after the timed loop (BenchCase.h).
+#include "BenchCase.h"
 
-#include <benchmark/benchmark.h>
+#include "Formatter/UnitsFormatterImp.h"
+#include "NvStringUtil.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-using norvel::platform::core::units::UnitsFormatterImp;
+namespace units = norvel::platform::core::units;
 
 namespace {
 
@@ -19,51 +20,66 @@ struct Sample {
     const char* printed;
 };
 
-const Sample kSamples[] = {
-    {12.5, L"12.50", "12.50"},
-    {1234567.891, L"1,234,567.89", "1234567.89"},
+constexpr Sample kSmall{12.5, L"12.50", "12.50"};
+constexpr Sample kGrouped{1234567.891, L"1,234,567.89", "1234567.89"};
+
+template <const Sample& sample>
+struct FormatNumberCase {
+    units::UnitsFormatterImp formatter{L"en-US"};
+    units::ErrorCode setup = units::eEOk;
+    double value = sample.value;
+    wchar_t buffer[64] = {};
+    int written = 0;
+
+    FormatNumberCase()
+    {
+        formatter.SetNumericFormat(units::eNFNumber);
+        setup = formatter.SetNumberDecimalPrecision(2);
+    }
+    void Run()
+    {
+        nvbench::Opaque(value);
+        written = formatter.FormatNumber(value, buffer, 64, 0);
+        nvbench::Opaque(written);
+    }
+    bool Verify(std::string* why) const
+    {
+        if (setup == units::eEOk && written >= 0 && std::wcscmp(buffer, sample.formatted) == 0)
+            return true;
+        using units::StringUtil;
+        *why = "FormatNumber gave " + std::to_string(written) + ", \"" +
+               (written >= 0 ? StringUtil::WcharToQString(buffer).toStdString() : std::string()) + "\", expected \"" +
+               StringUtil::WcharToQString(sample.formatted).toStdString() + "\"";
+        return false;
+    }
 };
 
-void FormatNumber(benchmark::State& state)
-{
-    const Sample& sample = kSamples[state.range(0)];
-    UnitsFormatterImp formatter(L"en-US");
-    formatter.SetNumericFormat(norvel::platform::core::units::eNFNumber);
-    formatter.SetNumberDecimalPrecision(2);
-    wchar_t buffer[64];
-    if (formatter.FormatNumber(sample.value, buffer, 64, 0) < 0 || std::wstring(buffer) != sample.formatted) {
-        state.SkipWithError("FormatNumber wrote an unexpected text");
-        return;
-    }
-    for (auto _ : state) {
-        double value = sample.value;
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(formatter.FormatNumber(value, buffer, 64, 0));
-        benchmark::ClobberMemory();
-    }
-}
+template <const Sample& sample>
+struct SnprintfCase {
+    double value = sample.value;
+    char buffer[64] = {};
 
-void Snprintf(benchmark::State& state)
-{
-    const Sample& sample = kSamples[state.range(0)];
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", sample.value);
-    if (std::strcmp(buffer, sample.printed) != 0) {
-        state.SkipWithError("snprintf wrote an unexpected text");
-        return;
+    void Run()
+    {
+        nvbench::Opaque(value);
+        std::snprintf(buffer, sizeof buffer, "%.2f", value);
+        nvbench::Opaque(buffer);
     }
-    for (auto _ : state) {
-        double value = sample.value;
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.2f", value));
-        benchmark::ClobberMemory();
+    bool Verify(std::string* why) const
+    {
+        if (std::strcmp(buffer, sample.printed) == 0)
+            return true;
+        *why = std::string("snprintf wrote \"") + buffer + "\", expected \"" + sample.printed + "\"";
+        return false;
     }
-}
+};
 
 } // namespace
 
-// Argument: index into kSamples (0: 12.5, 1: 1234567.891).
-BENCHMARK(FormatNumber)->Arg(0)->Arg(1);
-BENCHMARK(Snprintf)->Arg(0)->Arg(1);
+// The number after the slash: 0 formats 12.5, 1 formats 1234567.891.
+NV_BENCH_CASE("FormatNumber/0", FormatNumberCase<kSmall>);
+NV_BENCH_CASE("FormatNumber/1", FormatNumberCase<kGrouped>);
+NV_BENCH_CASE("Snprintf/0", SnprintfCase<kSmall>);
+NV_BENCH_CASE("Snprintf/1", SnprintfCase<kGrouped>);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return nvbench::CaseMain(argc, argv); }

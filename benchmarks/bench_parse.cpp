@@ -11,7 +11,9 @@
 #include <udunits2.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace units = norvel::platform::core::units;
 
@@ -25,29 +27,36 @@ struct ParseSample {
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fabs(b); }
 
+std::string Shown(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 template <const ParseSample& sample>
 struct ParseCase {
     units::UnitsFormatter formatter{L"en-US"};
     const wchar_t* text = sample.text;
-
-    bool Check(std::string* why)
-    {
-        double value = 0.0;
-        const units::ErrorCode rc = formatter.Parse(sample.text, value, sample.unit);
-        if (rc != units::eEOk || !Near(value, sample.expected)) {
-            *why = "Parse(\"" + nvbench::Narrow(sample.text) + "\") gave code " + std::to_string(rc) +
-                   ", value " + std::to_string(value);
-            return false;
-        }
-        return true;
-    }
+    double parsed = 0.0;
+    units::ErrorCode rc = units::eEOk;
 
     void Run()
     {
-        double value = 0.0;
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(formatter.Parse(text, value, sample.unit));
-        benchmark::DoNotOptimize(value);
+        nvbench::Opaque(text);
+        parsed = 0.0;
+        rc = formatter.Parse(text, parsed, sample.unit);
+        nvbench::Opaque(parsed);
+        nvbench::Opaque(rc);
+    }
+    bool Verify(std::string* why) const
+    {
+        if (rc != units::eEOk || !Near(parsed, sample.expected)) {
+            *why = "Parse(\"" + nvbench::Narrow(text) + "\") gave code " + std::to_string(rc) + ", value " +
+                   Shown(parsed) + ", expected " + Shown(sample.expected);
+            return false;
+        }
+        return true;
     }
 };
 
@@ -63,43 +72,44 @@ using ParseFeetInches = ParseCase<kFeetInches>;
 using ParseDegrees = ParseCase<kDegrees>;
 using ParsePressure = ParseCase<kPressure>;
 
+// The baselines read 12.5 from "12.5" (and UDUNITS-2 from "12.5 m/s").
+bool VerifyValue(const char* what, const std::string& text, double parsed, std::string* why)
+{
+    if (Near(parsed, 12.5))
+        return true;
+    *why = std::string(what) + " read \"" + text + "\" as " + Shown(parsed) + ", expected 12.5";
+    return false;
+}
+
 struct Strtod {
     const char* text = "12.5";
+    double parsed = 0.0;
 
-    bool Check(std::string* why)
-    {
-        if (std::strtod(text, nullptr) != 12.5) {
-            *why = "strtod misread 12.5";
-            return false;
-        }
-        return true;
-    }
     void Run()
     {
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(std::strtod(text, nullptr));
+        nvbench::Opaque(text);
+        parsed = std::strtod(text, nullptr);
+        nvbench::Opaque(parsed);
     }
+    bool Verify(std::string* why) const { return VerifyValue("strtod", text, parsed, why); }
 };
 
 struct QLocaleToDouble {
     QLocale locale{QLocale::English, QLocale::UnitedStates};
     QString text = QStringLiteral("12.5");
+    double parsed = 0.0;
+    bool ok = false;
 
-    bool Check(std::string* why)
-    {
-        bool ok = false;
-        if (locale.toDouble(text, &ok) != 12.5 || !ok) {
-            *why = "QLocale misread 12.5";
-            return false;
-        }
-        return true;
-    }
     void Run()
     {
-        bool ok = false;
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(locale.toDouble(text, &ok));
-        benchmark::DoNotOptimize(ok);
+        nvbench::Opaque(text);
+        parsed = locale.toDouble(text, &ok);
+        nvbench::Opaque(parsed);
+        nvbench::Opaque(ok);
+    }
+    bool Verify(std::string* why) const
+    {
+        return VerifyValue(ok ? "QLocale" : "QLocale (not ok)", text.toStdString(), ok ? parsed : NAN, why);
     }
 };
 
@@ -117,37 +127,30 @@ struct UdunitsParseConvert {
     ut_system* system = UdunitsSystem();
     ut_unit* target = system ? ut_parse(system, "m/s", UT_ASCII) : nullptr;
     const char* text = "12.5 m/s";
+    double parsed = NAN;
 
     ~UdunitsParseConvert() { ut_free(target); }
 
-    double Read() const
+    void Run()
     {
-        ut_unit* unit = ut_parse(system, text, UT_ASCII);
-        if (!unit)
-            return NAN;
-        cv_converter* converter = ut_get_converter(unit, target);
-        const double value = converter ? cv_convert_double(converter, 1.0) : NAN;
-        cv_free(converter);
-        ut_free(unit);
-        return value;
+        nvbench::Opaque(text);
+        parsed = NAN;
+        if (ut_unit* unit = target ? ut_parse(system, text, UT_ASCII) : nullptr) {
+            cv_converter* converter = ut_get_converter(unit, target);
+            if (converter)
+                parsed = cv_convert_double(converter, 1.0);
+            cv_free(converter);
+            ut_free(unit);
+        }
+        nvbench::Opaque(parsed);
     }
-    bool Check(std::string* why)
+    bool Verify(std::string* why) const
     {
         if (!system || !target) {
             *why = "UDUNITS-2 could not load its unit database";
             return false;
         }
-        const double value = Read();
-        if (!Near(value, 12.5)) {
-            *why = "UDUNITS-2 read " + std::to_string(value);
-            return false;
-        }
-        return true;
-    }
-    void Run()
-    {
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(Read());
+        return VerifyValue("UDUNITS-2", text, parsed, why);
     }
 };
 

@@ -127,19 +127,25 @@ void InChild(benchmark::State& state, const char* child)
 // created, used once and destroyed.
 struct SecondFormatterInProcess {
     units::UnitsFormatter first{L"en-US"};
+    std::string firstWrote;
+    bool firstOk = nvbench::FormatOnce(first, &firstWrote);
+    std::string wrote;
+    bool ok = false;
 
-    bool Check(std::string* why)
-    {
-        if (!nvbench::FormatOnce(first)) {
-            *why = "the first formatter wrote a wrong text";
-            return false;
-        }
-        return true;
-    }
     void Run()
     {
         units::UnitsFormatter formatter(L"en-US");
-        benchmark::DoNotOptimize(nvbench::FormatOnce(formatter));
+        ok = nvbench::FormatOnce(formatter, &wrote);
+        nvbench::Opaque(ok);
+    }
+    bool Verify(std::string* why) const
+    {
+        if (!firstOk || !ok) {
+            *why = "the " + std::string(firstOk ? "second" : "first") + " formatter wrote " +
+                   (firstOk ? wrote : firstWrote) + " for 12.5 m, expected \"12.50 m\"";
+            return false;
+        }
+        return true;
     }
 };
 
