@@ -7,7 +7,11 @@ that the library's performance targets are stated in.
 With --callgrind, every per-call case of the programs in BINDIR is also run
 under valgrind's callgrind, once with 1 and once with 1001 calls, and the
 difference gives the instructions per call (a figure that does not move
-with the load of the machine).
+with the load of the machine); each ratio target then shows the matching
+instruction-count ratio beside the time ratio and how far the two agree.
+
+A case that failed its check (before or after its timed loop) is shown with
+its error and gives no figure to any ratio; the report then exits with 1.
 """
 import argparse
 import json
@@ -38,6 +42,9 @@ def base_name(run_name):
 
 
 def load(paths):
+    """Per case: the median time (ns), its spread (cv), a bytes counter, or
+    the error of a failed case. One failed run fails the case: a median of
+    the runs that passed would be a figure of work that was not proved."""
     medians = {}
     for path in paths:
         try:
@@ -48,18 +55,23 @@ def load(paths):
             continue
         for b in data.get("benchmarks", []):
             name = base_name(b.get("run_name", b["name"]))
+            if "error" in medians.get(name, {}):
+                continue
             if b.get("error_occurred"):
                 medians[name] = {"error": b.get("error_message", "error")}
                 continue
             aggregate = b.get("aggregate_name")
+            if aggregate == "cv":
+                medians.setdefault(name, {})["cv"] = b["real_time"]
+                continue
             if aggregate not in (None, "median"):
                 continue
-            if aggregate is None and name in medians:
+            if aggregate is None and "ns" in medians.get(name, {}):
                 continue  # a median from repetitions wins over a single run
-            entry = {"ns": b["real_time"] * UNIT_NS.get(b.get("time_unit", "ns"), 1.0)}
+            entry = medians.setdefault(name, {})
+            entry["ns"] = b["real_time"] * UNIT_NS.get(b.get("time_unit", "ns"), 1.0)
             if "bytes" in b:
                 entry["bytes"] = b["bytes"]
-            medians[name] = entry
     return medians
 
 
@@ -105,31 +117,55 @@ def callgrind(bindir):
     return results
 
 
+# A time ratio and the matching instruction-count ratio should agree within
+# this factor; beyond it, the timed work or the machine's load is suspect.
+AGREEMENT = 1.5
+
+
+def show_spread(m):
+    return f"cv {m['cv'] * 100:4.1f}%" if "cv" in m else ""
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--callgrind", metavar="BINDIR")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     medians = load(args.files)
+    counts = callgrind(args.callgrind) if args.callgrind else {}
 
-    print("Medians")
-    for name in sorted(medians):
-        m = medians[name]
+    print("Medians" + (" and instructions per call (callgrind)" if counts else ""))
+    failed = []
+    for name in sorted(set(medians) | set(counts)):
+        m = medians.get(name, {})
+        ir = counts.get(name, "")
+        shown_ir = "" if name not in counts else ("failed" if ir is None else f"{ir:,.0f}")
         if "error" in m:
-            print(f"  {name:48} ERROR {m['error']}")
-        elif "bytes" in m:
-            print(f"  {name:48} {show_bytes(m['bytes']):>12}")
+            failed.append(name)
+            print(f"  {name:48} FAILED: {m['error']}")
+            continue
+        if name in counts and ir is None:
+            failed.append(name)
+        if "bytes" in m:
+            shown = show_bytes(m["bytes"])
+        elif "ns" in m:
+            shown = show_time(m["ns"])
         else:
-            print(f"  {name:48} {show_time(m['ns']):>12}")
+            shown = "n/a"
+        print(f"  {name:48} {shown:>12} {show_spread(m):>9} {shown_ir:>12}".rstrip())
 
     print()
-    print(f"{'Target':56} {'measured':>12} {'must':>10} {'aim':>10}  status")
+    header = f"{'Target':56} {'measured':>12} {'must':>10} {'aim':>10}  {'status':8}"
+    if counts:
+        header += f" {'instr':>8} {'agree':>6}"
+    print(header.rstrip())
     missed = 0
     for label, num, den, must, aim, kind in TARGETS:
         a = medians.get(num)
         b = medians.get(den) if den else None
         if not a or "error" in a or (den and (not b or "error" in b)):
-            print(f"{label:56} {'n/a':>12} {'':>10} {'':>10}  not measured")
+            why = "FAILED" if (a and "error" in a) or (b and "error" in b) else "not measured"
+            print(f"{label:56} {'n/a':>12} {'':>10} {'':>10}  {why}")
             missed += 1
             continue
         if kind == "ratio":
@@ -144,15 +180,17 @@ def main():
         status = "aim met" if value <= aim else ("met" if value <= must else "MISSED")
         if value > must:
             missed += 1
-        print(f"{label:56} {shown:>12} {must_s:>10} {aim_s:>10}  {status}")
+        line = f"{label:56} {shown:>12} {must_s:>10} {aim_s:>10}  {status:8}"
+        if kind == "ratio" and counts.get(num) and counts.get(den):
+            by_count = counts[num] / counts[den]
+            agree = max(value / by_count, by_count / value)
+            line += f" {by_count:8.3f} {agree:5.2f}x" + (" DISAGREES" if agree > AGREEMENT else "")
+        print(line.rstrip())
 
     print(f"{missed} target(s) missed" if missed else "all targets met")
-
-    if args.callgrind:
-        print()
-        print("Instructions per call (callgrind)")
-        for case, ir in callgrind(args.callgrind).items():
-            print(f"  {case:48} {'failed' if ir is None else f'{ir:,.0f}':>12}")
+    if failed:
+        print(f"{len(failed)} case(s) FAILED their check, no figure reported: {', '.join(failed)}")
+        return 1
     return 0
 
 
