@@ -120,7 +120,7 @@ TEST_P(HarnessTest, ReportsAFigureOnlyForTheCheckedResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HarnessTest,
+    BenchHarness, HarnessTest,
     ::testing::Values(Make<Sound>("Sound", "", "", 1 + kIterations),
                       Make<CorruptsAfterCheck>("CorruptsAfterCheck", "after timing: ", "wrote 24594400000", 1 + kIterations),
                       Make<WrongFromStart>("WrongFromStart", "before timing: ", "wrote 13.00", 1)),
