@@ -14,13 +14,14 @@ namespace {
 int RunPass(TokenList& tokens, bool firstPass, const DimensionTag& tag)
 {
     // Every symbol either advances or shortens the list, so a pass takes
-    // far fewer steps than this; the bound turns a rewrite that never
-    // settles into a failed parse instead of a hang.
+    // far fewer steps than this, look-ahead included; the bound turns a
+    // rewrite that never settles into a failed parse instead of a hang.
     const std::size_t n = tokens.size() + 1;
-    std::size_t budget = 64 * n * n + 1024;
+    EvaluationContext& context = tokens.Context();
+    context.stepsLeft = 64 * n * n + 1024;
     TokenList::iterator position = tokens.begin();
     while (position != tokens.end()) {
-        if (!position->symbol || budget-- == 0)
+        if (!position->symbol || !context.TakeStep())
             return 1;
         if (position->symbol->Parse(tokens, position, firstPass, tag) != 0)
             return 1;

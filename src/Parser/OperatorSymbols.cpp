@@ -107,6 +107,8 @@ int OperatorSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool
         if (TokenAs<const OperandSymbol>(k))
             ++k;
         while (k != tokens.end()) {
+            if (!tokens.Context().TakeStep())
+                return 1;
             const OperatorSymbol* next = TokenAs<const OperatorSymbol>(k);
             if (!next) {
                 // Something other than an operator follows the right
@@ -192,6 +194,8 @@ int RightParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positi
     TokenList::iterator right = position;
     TokenList::iterator left = right;
     for (;;) {
+        if (!tokens.Context().TakeStep())
+            return 1;
         if (TokenAs<const LeftParenthesisSymbol>(left))
             break;
         if (left == tokens.begin())

@@ -4,6 +4,8 @@
 // symbol's Parse reaches it through the list it is handed.
 #pragma once
 
+#include <cstddef>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -21,6 +23,21 @@ struct EvaluationContext {
     int nesting = 0;
 
     static constexpr int kMaxNesting = 256;
+
+    /// Steps left in the current pass, shared by every loop that walks the
+    /// token list (the pass itself, operator look-ahead, the search for an
+    /// opening parenthesis): a rewrite that never settles, in any of them,
+    /// ends as a failed parse instead of a hang.
+    std::size_t stepsLeft = 0;
+
+    /// Takes one step from the budget; false once it is spent.
+    bool TakeStep()
+    {
+        if (stepsLeft == 0)
+            return false;
+        --stepsLeft;
+        return true;
+    }
 
     void Reset() { *this = EvaluationContext(); }
 };

@@ -46,6 +46,72 @@ public:
     }
 };
 
+// An operator that binds tighter than any real one, so that a binary
+// operator before it hands it the second pass through look-ahead, and whose
+// Parse never settles the list: it moves the position as chosen and leaves
+// every token in place.
+class RestlessOperator : public OperatorSymbol {
+public:
+    enum Move { Stay, Advance, StepBack, Restart };
+    Move move;
+    mutable int visits = 0;
+
+    explicit RestlessOperator(Move m) : OperatorSymbol(1000, kImmediate), move(m) {}
+
+    int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
+              const DimensionTag&) const override
+    {
+        ++visits;
+        if (firstPass) {
+            ++position;
+            return 0;
+        }
+        switch (move) {
+        case Stay:
+            break;
+        case Advance:
+            ++position;
+            break;
+        case StepBack:
+            if (!tokens.IsFirst(position))
+                --position;
+            break;
+        case Restart:
+            position = tokens.begin();
+            break;
+        }
+        return 0;
+    }
+    int Apply(TokenList&, TokenList::iterator&) const override { return 0; }
+};
+
+TEST(EvaluateLoop, EndsWhenSymbolsNeverSettleTheList)
+{
+    // Each list places the restless operator where a loop of the evaluation
+    // keeps coming back to it: right after a binary operator (its look-ahead
+    // revisits the same token), inside parentheses (the closing one scans
+    // back), and alone (the pass itself). Ending at all is what is shown;
+    // the operator stays in the list, so no evaluation can succeed.
+    Symbols& u = Shared();
+    for (RestlessOperator::Move move : {RestlessOperator::Stay, RestlessOperator::Advance,
+                                        RestlessOperator::StepBack, RestlessOperator::Restart}) {
+        RestlessOperator restless(move);
+        const std::vector<std::vector<tokens::Tok>> lists = {
+            {5, &u.m, &u.dot, &restless, 2, &u.m},
+            {5, &u.m, &u.slash, &restless},
+            {5, &u.m, &u.dot, 2, &restless, &u.slash, &u.s},
+            {5, &u.lp, &u.m, &u.slash, &restless, &u.rp, &u.slash, &u.s},
+            {&restless},
+        };
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            restless.visits = 0;
+            TokenList list = tokens::Build(lists[k]);
+            EXPECT_EQ(1, Evaluate(list, kLength)) << "move " << move << ", list " << k;
+            EXPECT_GT(restless.visits, 0) << "move " << move << ", list " << k;
+        }
+    }
+}
+
 TEST(EvaluateLoop, EmptyAndNullTokensFail)
 {
     TokenList empty;
