@@ -76,7 +76,7 @@ bool ReadCustomPattern(const UnitsFormatterImp& formatter, const TokenList& lead
     if (!symbol)
         return false;
     tokens.Append(symbol, false);
-    return Evaluate(tokens, tag) == 0;
+    return Evaluate(tokens, tag) == kGoOn;
 }
 
 } // namespace
@@ -119,12 +119,12 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         tokens.TakeAll(leading);
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
-        if (TokenizeText(m_numberTokens, table, p, tokens) != 0)
+        if (TokenizeText(m_numberTokens, table, p, tokens) != kGoOn)
             return eEParseFailed;
         // A number alone is no mixed number, so its evaluation always fails
         // and leaves it as it was: it goes straight to the default symbol.
         const bool loneNumber = tokens.size() == 1 && TokenAs<const NumberSymbol>(tokens.begin());
-        evaluated = !loneNumber && Evaluate(tokens, tag) == 0;
+        evaluated = !loneNumber && Evaluate(tokens, tag) == kGoOn;
 
         if (!evaluated) {
             // A number alone is read in the group's default symbol.
@@ -138,7 +138,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
             if (!symbol)
                 return eEFailed;
             tokens.Append(symbol, false);
-            if (Evaluate(tokens, tag) != 0)
+            if (Evaluate(tokens, tag) != kGoOn)
                 return eEParseFailed;
         }
     }

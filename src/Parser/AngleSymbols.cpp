@@ -148,12 +148,12 @@ int replaceByResult(TokenList& tokens, TokenList::iterator at, int unit, double 
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
     if (!converter)
-        return 1;
+        return kRefuse;
     double base = 0;
     if (converter->ConvertToBase(value, &base, converter->GetDimTag()) != 0)
-        return 1;
+        return kRefuse;
     tokens.Replace(at, new ResultSymbol(GenericConverter(base, converter->GetDimTag())));
-    return 0;
+    return kGoOn;
 }
 
 void replaceByNumber(TokenList& tokens, TokenList::iterator at, double value, int flags)
@@ -163,11 +163,11 @@ void replaceByNumber(TokenList& tokens, TokenList::iterator at, double value, in
 
 int finishAsResult(TokenList& tokens, Iterator& position, int unit, double value)
 {
-    if (replaceByResult(tokens, tokens.begin(), unit, value) != 0)
-        return 1;
+    if (replaceByResult(tokens, tokens.begin(), unit, value) != kGoOn)
+        return kRefuse;
     tokens.Erase(std::next(tokens.begin()), tokens.end());
     position = tokens.end();
-    return 0;
+    return kGoOn;
 }
 
 int becomeUnit(TokenList& tokens, Iterator& position, int unit)
@@ -175,10 +175,10 @@ int becomeUnit(TokenList& tokens, Iterator& position, int unit)
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitConverter* converter = config ? config->FindConverter(unit) : nullptr;
     if (!converter)
-        return 1;
+        return kRefuse;
     tokens.Replace(position, new GenericOperand(*converter));
     ++position;
-    return 0;
+    return kGoOn;
 }
 
 int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
@@ -186,24 +186,24 @@ int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
 {
     if (!firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     if (tokens.IsFirst(position) || !isAngleRequest(tag))
-        return 1;
+        return kRefuse;
     const Iterator n = std::prev(position);
     const NumberSymbol* degrees = numberAt(tokens, n);
     if (!degrees)
-        return 1;
+        return kRefuse;
     const double value = degrees->GetValue();
     const bool negative = degrees->IsNegative();
     const Iterator next = std::next(position);
 
     if (next == tokens.end()) {
-        if (replaceByResult(tokens, n, kDegree, value) != 0)
-            return 1;
+        if (replaceByResult(tokens, n, kDegree, value) != kGoOn)
+            return kRefuse;
         tokens.Erase(position);
         position = tokens.begin();
-        return 0;
+        return kGoOn;
     }
     // Whatever follows, the degrees must be convertible.
     {
@@ -211,24 +211,24 @@ int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         const UnitConverter* converter = config ? config->FindConverter(kDegree) : nullptr;
         double base = 0;
         if (!converter || converter->ConvertToBase(value, &base, converter->GetDimTag()) != 0)
-            return 1;
+            return kRefuse;
     }
     if (isBearingSide(tokens, next)) {
         // A bearing in whole degrees: the seconds go straight to the letter.
         replaceByNumber(tokens, n, value * 3600, 0);
         tokens.Replace(position, new DoublePrimeSymbol());
         position = next;
-        return 0;
+        return kGoOn;
     }
     const NumberSymbol* minutes = numberAt(tokens, next);
     if (!minutes || minutes->IsNegative() || !isAt<PrimeSymbol>(tokens, std::next(next)))
-        return 1;
+        return kRefuse;
     const double folded =
         negative ? value * 60 - minutes->GetValue() : value * 60 + minutes->GetValue();
     replaceByNumber(tokens, n, folded, negative ? eNSNegativeSign : 0);
     tokens.Erase(position, std::next(next));
     position = tokens.begin();
-    return 0;
+    return kGoOn;
 }
 
 int PrimeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
@@ -236,39 +236,39 @@ int PrimeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
 {
     if (firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     int group = 0;
     if (!primesApply(tag, group) || tokens.IsFirst(position))
-        return 1;
+        return kRefuse;
     const Iterator n = std::prev(position);
     const NumberSymbol* major = numberAt(tokens, n);
     if (!major)
-        return 1;
+        return kRefuse;
     const Iterator next = std::next(position);
 
     if (next != tokens.end() && !isBearingSide(tokens, next)) {
         bool closed = false;
         if (!tokens.IsFirst(n) || !matchCompoundTail(tokens, next, closed))
-            return 1;
+            return kRefuse;
         const double factor = group == kLengthGroup ? 12 : 60;
         replaceByNumber(tokens, n, major->GetValue() * factor, major->GetFlags());
         tokens.Erase(position);
         position = next;
         if (!closed)
             tokens.Append(new DoublePrimeSymbol(), true);
-        return 0;
+        return kGoOn;
     }
 
     double v = major->GetValue();
     if (!tokens.IsFirst(n)) {
         const Iterator slash = std::prev(n);
         if (!isAt<DivisionSymbol>(tokens, slash) || tokens.IsFirst(slash))
-            return 1;
+            return kRefuse;
         const Iterator top = std::prev(slash);
         const NumberSymbol* numerator = numberAt(tokens, top);
         if (!numerator || !tokens.IsFirst(top) || major->GetValue() == 0)
-            return 1;
+            return kRefuse;
         v = numerator->GetValue() / major->GetValue();
     }
     if (group == kLengthGroup)
@@ -278,11 +278,11 @@ int PrimeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
     if (next != tokens.end()) {
         // Angle before a bearing letter: whole minutes only, as seconds.
         if (!tokens.IsFirst(n))
-            return 1;
+            return kRefuse;
         replaceByNumber(tokens, n, v * 60, 0);
         tokens.Replace(position, new DoublePrimeSymbol());
         position = next;
-        return 0;
+        return kGoOn;
     }
     return finishAsResult(tokens, position, kArcMinute, v);
 }
@@ -292,23 +292,23 @@ int DoublePrimeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPa
 {
     if (firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     int group = 0;
     if (!primesApply(tag, group) || tokens.IsFirst(position))
-        return 1;
+        return kRefuse;
     const Iterator next = std::next(position);
     const bool bearing = next != tokens.end();
     if (bearing && !isBearingSide(tokens, next))
-        return 1;
+        return kRefuse;
     double total = 0;
     if (!readDoublePrimeTotal(tokens, std::prev(position), total))
-        return 1;
+        return kRefuse;
     if (bearing) {
         replaceByNumber(tokens, tokens.begin(), total, 0);
         tokens.Erase(std::next(tokens.begin()), position);
         position = next;
-        return 0;
+        return kGoOn;
     }
     const int unit = group == kLengthGroup ? kInch : group == kTimeGroup ? kSecond : kArcSecond;
     return finishAsResult(tokens, position, unit, total);
@@ -318,11 +318,11 @@ int DSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
                    const DimensionTag& tag) const
 {
     if (!firstPass)
-        return 1;
+        return kRefuse;
     if (isAngleRequest(tag)) {
         // The degree sign takes over this token in the same pass: 45d30'.
         tokens.Replace(position, new DegreeSymbol());
-        return 0;
+        return kGoOn;
     }
     return becomeUnit(tokens, position, kDay);
 }
@@ -331,7 +331,7 @@ int GSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
                    const DimensionTag& tag) const
 {
     if (!firstPass)
-        return 1;
+        return kRefuse;
     return becomeUnit(tokens, position, isAngleRequest(tag) ? kGrad : kGram);
 }
 

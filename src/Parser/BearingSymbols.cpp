@@ -32,34 +32,34 @@ int readQuadrant(TokenList& tokens, Iterator& position, bool north)
         return finishAsResult(tokens, position, kDegree, north ? 90.0 : -90.0);
     }
     if (!isBearingSide(tokens, std::prev(tokens.end())))
-        return 1;
+        return kRefuse;
     tokens.Context().fromNorth = north;
     tokens.Erase(position);
     position = tokens.begin();
-    return 0;
+    return kGoOn;
 }
 
 // Second pass of E and W.
 int readSide(TokenList& tokens, Iterator& position, bool east)
 {
     if (!tokens.IsLast(position))
-        return 1;
+        return kRefuse;
     if (tokens.IsFirst(position)) {
-        if (replaceByResult(tokens, position, kDegree, east ? 0.0 : 180.0) != 0)
-            return 1;
+        if (replaceByResult(tokens, position, kDegree, east ? 0.0 : 180.0) != kGoOn)
+            return kRefuse;
         position = tokens.end();
-        return 0;
+        return kGoOn;
     }
     const Iterator mark = std::prev(position);
     if (tokens.IsFirst(mark) || !TokenAs<const DoublePrimeSymbol>(mark))
-        return 1;
+        return kRefuse;
     const Iterator number = std::prev(mark);
     const NumberSymbol* seconds = TokenAs<const NumberSymbol>(number);
     if (!seconds || !tokens.IsFirst(number))
-        return 1;
+        return kRefuse;
     const double s = seconds->GetValue();
     if (!(s >= 0 && s <= kRightAngle))
-        return 1;
+        return kRefuse;
     const bool fromNorth = tokens.Context().fromNorth;
     double angle;
     if (east)
@@ -84,7 +84,7 @@ int NorthSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         if (!isAngleRequest(tag))
             return becomeUnit(tokens, position, kNewton);
         ++position;
-        return 0;
+        return kGoOn;
     }
     return readQuadrant(tokens, position, true);
 }
@@ -96,7 +96,7 @@ int SouthSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         if (!isAngleRequest(tag))
             return becomeUnit(tokens, position, kSiemens);
         ++position;
-        return 0;
+        return kGoOn;
     }
     return readQuadrant(tokens, position, false);
 }
@@ -106,7 +106,7 @@ int EastSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
 {
     if (firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     return readSide(tokens, position, true);
 }
@@ -118,7 +118,7 @@ int WestSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         if (!isAngleRequest(tag))
             return becomeUnit(tokens, position, kWatt);
         ++position;
-        return 0;
+        return kGoOn;
     }
     return readSide(tokens, position, false);
 }

@@ -22,11 +22,11 @@ int RunPass(TokenList& tokens, bool firstPass, const DimensionTag& tag)
     TokenList::iterator position = tokens.begin();
     while (position != tokens.end()) {
         if (!position->symbol || !context.TakeStep())
-            return 1;
-        if (position->symbol->Parse(tokens, position, firstPass, tag) != 0)
-            return 1;
+            return kRefuse;
+        if (position->symbol->Parse(tokens, position, firstPass, tag) != kGoOn)
+            return kRefuse;
     }
-    return 0;
+    return kGoOn;
 }
 
 } // namespace
@@ -35,12 +35,12 @@ int Evaluate(TokenList& tokens, const DimensionTag& tag)
 {
     tokens.Context().Reset();
     if (tokens.empty())
-        return 1;
-    if (RunPass(tokens, true, tag) != 0 || RunPass(tokens, false, tag) != 0)
-        return 1;
+        return kRefuse;
+    if (RunPass(tokens, true, tag) != kGoOn || RunPass(tokens, false, tag) != kGoOn)
+        return kRefuse;
     if (tokens.empty() || !TokenAs<const ResultSymbol>(tokens.begin()))
-        return 1;
-    return 0;
+        return kRefuse;
+    return kGoOn;
 }
 
 } // namespace units

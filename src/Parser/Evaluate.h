@@ -11,8 +11,8 @@ namespace core {
 namespace units {
 
 /// Runs the first and the second pass over tokens for the requested
-/// dimension tag. 0 when the list then starts with a ResultSymbol, 1
-/// otherwise. Starts with a fresh per-parse context on the list.
+/// dimension tag. kGoOn when the list then starts with a ResultSymbol,
+/// kRefuse otherwise. Starts with a fresh per-parse context on the list.
 int Evaluate(TokenList& tokens, const DimensionTag& tag);
 
 } // namespace units

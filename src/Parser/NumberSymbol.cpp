@@ -15,33 +15,33 @@ int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominat
                     double& value)
 {
     if (denominator == tokens.end())
-        return 1;
+        return kRefuse;
     const NumberSymbol* d = TokenAs<const NumberSymbol>(denominator);
     if (!d || tokens.IsFirst(denominator))
-        return 1;
+        return kRefuse;
     TokenList::const_iterator slash = std::prev(denominator);
     if (!TokenAs<const DivisionSymbol>(slash) || tokens.IsFirst(slash))
-        return 1;
+        return kRefuse;
     TokenList::const_iterator numerator = std::prev(slash);
     const NumberSymbol* n = TokenAs<const NumberSymbol>(numerator);
     if (!n)
-        return 1;
+        return kRefuse;
     // Also refuses NaN denominators.
     if (!(d->GetValue() > 0.0))
-        return 1;
+        return kRefuse;
     const double q = n->GetValue() / d->GetValue();
     if (tokens.IsFirst(numerator)) {
         value = q;
-        return 0;
+        return kGoOn;
     }
     if (n->GetValue() < 0.0)
-        return 1;
+        return kRefuse;
     TokenList::const_iterator whole = std::prev(numerator);
     const NumberSymbol* w = TokenAs<const NumberSymbol>(whole);
     if (!w || !tokens.IsFirst(whole))
-        return 1;
+        return kRefuse;
     value = w->IsNegative() ? w->GetValue() - q : w->GetValue() + q;
-    return 0;
+    return kGoOn;
 }
 
 int NumberSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
@@ -51,16 +51,16 @@ int NumberSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool f
     TokenList::iterator self = position;
     ++position;
     if (firstPass || !wasLast)
-        return 0;
+        return kGoOn;
 
     double value = 0.0;
-    if (ReadMixedNumber(tokens, self, value) != 0)
-        return 1;
+    if (ReadMixedNumber(tokens, self, value) != kGoOn)
+        return kRefuse;
     // This token is erased below; nothing of this object is used after that.
     tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(value, tag)));
     tokens.Erase(std::next(tokens.begin()), tokens.end());
     position = tokens.end();
-    return 0;
+    return kGoOn;
 }
 
 } // namespace units

@@ -36,8 +36,8 @@ private:
 
 /// Reads backwards, from the token `denominator`, the pattern [W] N / D of
 /// number tokens around a division token, which must reach the first token
-/// of the list. 0 with value set on success, 1 when the tokens do not form
-/// a mixed number (value untouched).
+/// of the list. kGoOn with value set on success, kRefuse when the tokens do
+/// not form a mixed number (value untouched).
 int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominator,
                     double& value);
 

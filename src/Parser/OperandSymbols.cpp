@@ -18,41 +18,41 @@ int OperandSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool 
     TokenList::iterator self = position;
     ++position;
     if (firstPass || !wasLast)
-        return 0;
+        return kGoOn;
     if (wasFirst)
-        return 1;
+        return kRefuse;
 
     // Everything is converted before any token changes: erasing this token
     // may delete this object, and with it the converter.
     const GenericConverter* converter = GetConverter();
     if (!converter)
-        return 1;
+        return kRefuse;
     const DimensionTag unitTag = converter->GetDimTag();
 
     TokenList::iterator before = std::prev(self);
     if (tokens.IsFirst(before)) {
         const NumberSymbol* number = TokenAs<const NumberSymbol>(before);
         if (!number)
-            return 1;
+            return kRefuse;
         double base = 0.0;
         if (converter->ConvertToBase(number->GetValue(), &base, unitTag) != 0)
-            return 1;
+            return kRefuse;
         tokens.Replace(before, new ResultSymbol(GenericConverter(base, unitTag)));
         tokens.Erase(self);
         position = before;
-        return 0;
+        return kGoOn;
     }
 
     double value = 0.0;
-    if (ReadMixedNumber(tokens, before, value) != 0)
-        return 1;
+    if (ReadMixedNumber(tokens, before, value) != kGoOn)
+        return kRefuse;
     double base = 0.0;
     if (converter->ConvertToBase(value, &base, unitTag) != 0)
-        return 1;
+        return kRefuse;
     tokens.Replace(tokens.begin(), new ResultSymbol(GenericConverter(base, unitTag)));
     tokens.Erase(std::next(tokens.begin()), tokens.end());
     position = tokens.end();
-    return 0;
+    return kGoOn;
 }
 
 int ResultSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
@@ -62,8 +62,8 @@ int ResultSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool f
     const bool wasLast = tokens.IsLast(position);
     ++position;
     if (!firstPass && wasLast && !wasFirst)
-        return 1;
-    return 0;
+        return kRefuse;
+    return kGoOn;
 }
 
 } // namespace units

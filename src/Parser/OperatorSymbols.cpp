@@ -45,18 +45,18 @@ template <class Combine>
 int ApplyBinary(TokenList& tokens, TokenList::iterator& position, Combine combine)
 {
     if (position == tokens.end() || tokens.IsFirst(position) || tokens.IsLast(position))
-        return 1;
+        return kRefuse;
     TokenList::iterator left = std::prev(position);
     TokenList::iterator right = std::next(position);
     const GenericConverter* a = OperandConverter(left);
     const GenericConverter* b = OperandConverter(right);
     if (!a || !b)
-        return 1;
+        return kRefuse;
     GenericOperand* combined = new GenericOperand(combine(*a, *b));
     tokens.Erase(position, std::next(right));
     tokens.Replace(left, combined);
     position = left;
-    return 0;
+    return kGoOn;
 }
 
 // The operand before position raised to a power, in that operand's token;
@@ -67,7 +67,7 @@ int ApplyPower(TokenList& tokens, TokenList::iterator& position, int power,
     TokenList::iterator left = std::prev(position);
     const GenericConverter* c = OperandConverter(left);
     if (!c)
-        return 1;
+        return kRefuse;
     GenericConverter result(*c);
     for (int k = 1; k < power; ++k)
         result = result * *c;
@@ -75,7 +75,7 @@ int ApplyPower(TokenList& tokens, TokenList::iterator& position, int power,
     tokens.Erase(position, eraseEnd);
     tokens.Replace(left, raised);
     position = left;
-    return 0;
+    return kGoOn;
 }
 
 } // namespace
@@ -83,10 +83,10 @@ int ApplyPower(TokenList& tokens, TokenList::iterator& position, int power,
 int ParseNested(TokenList& tokens, TokenList::iterator& position, const DimensionTag& tag)
 {
     if (position == tokens.end() || !position->symbol)
-        return 1;
+        return kRefuse;
     EvaluationContext& context = tokens.Context();
     if (context.nesting >= EvaluationContext::kMaxNesting)
-        return 1;
+        return kRefuse;
     ++context.nesting;
     const int result = position->symbol->Parse(tokens, position, false, tag);
     --context.nesting;
@@ -98,38 +98,38 @@ int OperatorSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool
 {
     if (firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     if (m_kind != kImmediate) {
         TokenList::iterator k = std::next(position);
         if (k == tokens.end())
-            return 1;
+            return kRefuse;
         if (TokenAs<const OperandSymbol>(k))
             ++k;
         while (k != tokens.end()) {
             if (!tokens.Context().TakeStep())
-                return 1;
+                return kRefuse;
             const OperatorSymbol* next = TokenAs<const OperatorSymbol>(k);
             if (!next) {
                 // Something other than an operator follows the right
                 // operand: this operator waits for a later visit.
                 position = k;
-                return 0;
+                return kGoOn;
             }
             if (m_precedence >= next->GetPrecedence())
                 break;
-            if (ParseNested(tokens, k, tag) != 0)
-                return 1;
+            if (ParseNested(tokens, k, tag) != kGoOn)
+                return kRefuse;
             if (k == tokens.begin()) {
                 // The nested symbol restarted from the first token: go on
                 // from there.
                 position = k;
-                return 0;
+                return kGoOn;
             }
             k = std::prev(k);
         }
     }
-    return Apply(tokens, position) != 0 ? 1 : 0;
+    return Apply(tokens, position) != kGoOn ? kRefuse : kGoOn;
 }
 
 int DivisionSymbol::Apply(TokenList& tokens, TokenList::iterator& position) const
@@ -149,29 +149,29 @@ int MultiplicationSymbol::Apply(TokenList& tokens, TokenList::iterator& position
 int SquareSymbol::Apply(TokenList& tokens, TokenList::iterator& position) const
 {
     if (position == tokens.end() || tokens.IsFirst(position))
-        return 1;
+        return kRefuse;
     return ApplyPower(tokens, position, 2, std::next(position));
 }
 
 int CubicSymbol::Apply(TokenList& tokens, TokenList::iterator& position) const
 {
     if (position == tokens.end() || tokens.IsFirst(position))
-        return 1;
+        return kRefuse;
     return ApplyPower(tokens, position, 3, std::next(position));
 }
 
 int CaretSymbol::Apply(TokenList& tokens, TokenList::iterator& position) const
 {
     if (position == tokens.end() || tokens.IsFirst(position) || tokens.IsLast(position))
-        return 1;
+        return kRefuse;
     TokenList::iterator exponent = std::next(position);
     const NumberSymbol* number = TokenAs<const NumberSymbol>(exponent);
     if (!number || (number->GetFlags() & eNSDecimalSeparator) != 0)
-        return 1;
+        return kRefuse;
     const double truncated = std::trunc(number->GetValue());
     // The comparison also refuses NaN.
     if (!(truncated >= 1.0 && truncated <= kMaxExponent))
-        return 1;
+        return kRefuse;
     return ApplyPower(tokens, position, static_cast<int>(truncated), std::next(exponent));
 }
 
@@ -180,7 +180,7 @@ int LeftParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positio
 {
     ++position;
     if (firstPass)
-        return 0;
+        return kGoOn;
     return ParseNested(tokens, position, tag);
 }
 
@@ -189,17 +189,17 @@ int RightParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positi
 {
     if (firstPass) {
         ++position;
-        return 0;
+        return kGoOn;
     }
     TokenList::iterator right = position;
     TokenList::iterator left = right;
     for (;;) {
         if (!tokens.Context().TakeStep())
-            return 1;
+            return kRefuse;
         if (TokenAs<const LeftParenthesisSymbol>(left))
             break;
         if (left == tokens.begin())
-            return 1;
+            return kRefuse;
         --left;
     }
     TokenList::iterator before = std::prev(right);
@@ -214,12 +214,12 @@ int RightParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positi
     tokens.Erase(left);
     if (!hasAnchor) {
         position = tokens.begin();
-        return 0;
+        return kGoOn;
     }
     if (!tokens.IsFirst(before))
         --before;
     position = before;
-    return 0;
+    return kGoOn;
 }
 
 } // namespace units

@@ -80,7 +80,7 @@ public:
     /// Hands the second pass straight to the first token inside.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
-    int Apply(TokenList&, TokenList::iterator&) const override { return 0; }
+    int Apply(TokenList&, TokenList::iterator&) const override { return kGoOn; }
 };
 
 class RightParenthesisSymbol : public OperatorSymbol {
@@ -90,7 +90,7 @@ public:
     /// operator before the group is evaluated again.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
-    int Apply(TokenList&, TokenList::iterator&) const override { return 0; }
+    int Apply(TokenList&, TokenList::iterator&) const override { return kGoOn; }
 };
 
 /// Second-pass Parse of the token at position on behalf of another symbol

@@ -22,18 +22,18 @@ int SpaceSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool,
     if (afterOperand && next != tokens.end() && TokenAs<const OperandSymbol>(next)) {
         tokens.Replace(position, new MultiplicationSymbol());
         position = next;
-        return 0;
+        return kGoOn;
     }
     // The token may own this object: nothing of it is used after the erase.
     position = tokens.Erase(position);
-    return 0;
+    return kGoOn;
 }
 
 int DashSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool,
                       const DimensionTag& tag) const
 {
     if (tokens.IsFirst(position) || tokens.IsLast(position))
-        return 1;
+        return kRefuse;
     TokenList::iterator left = std::prev(position);
     while (TokenAs<const SpaceSymbol>(left) && !tokens.IsFirst(left))
         --left;
@@ -41,25 +41,25 @@ int DashSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool,
         || (requestedGroup(tag) == kLengthGroup && TokenAs<const NumberSymbol>(left)
             && tokens.IsFirst(left));
     if (!leftJoins)
-        return 1;
+        return kRefuse;
     TokenList::iterator right = std::next(position);
     while (right != tokens.end() && TokenAs<const SpaceSymbol>(right))
         ++right;
     if (right == tokens.end())
-        return 1;
+        return kRefuse;
     if (TokenAs<const NumberSymbol>(right)) {
         tokens.Erase(std::next(left), right);
         position = right;
-        return 0;
+        return kGoOn;
     }
     if (TokenAs<const OperandSymbol>(right)) {
         TokenList::iterator joint = std::next(left);
         tokens.Erase(std::next(joint), right);
         tokens.Replace(joint, new MultiplicationSymbol());
         position = right;
-        return 0;
+        return kGoOn;
     }
-    return 1;
+    return kRefuse;
 }
 
 } // namespace units

@@ -70,7 +70,7 @@ int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table,
                  TokenList& tokens)
 {
     if (!text)
-        return 1;
+        return kRefuse;
     const wchar_t* p = text;
     while (*p != 0) {
         double value = 0.0;
@@ -84,11 +84,11 @@ int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table,
         int length = 0;
         IParseSymbol* symbol = MatchParseSymbol(table, p, length);
         if (!symbol)
-            return 1;
+            return kRefuse;
         tokens.Append(symbol, false);
         p += length > 0 ? length : 1;
     }
-    return 0;
+    return kGoOn;
 }
 
 } // namespace units

@@ -22,8 +22,8 @@ IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, in
 
 /// Appends the tokens of text, up to its end, to tokens: owned numbers and
 /// not owned table symbols. A match of length 0 steps over one character.
-/// 0 when the whole text was read; 1 at a position where neither a number
-/// nor a registered text starts.
+/// kGoOn when the whole text was read; kRefuse at a position where neither
+/// a number nor a registered text starts.
 int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table, const wchar_t* text,
                  TokenList& tokens);
 

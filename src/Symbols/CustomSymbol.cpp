@@ -104,7 +104,7 @@ int CustomSymbol::FormatPart(int part, double value, const DimensionTag& dimensi
 int CustomSymbol::ParseParts(TokenList& tokens, int layout) const
 {
     if (!m_base || layout != m_layout)
-        return 1;
+        return kRefuse;
     std::vector<TokenList::iterator> slots;
     for (TokenList::iterator it = tokens.begin(); it != tokens.end(); ++it) {
         if (!TokenAs<const NumberSymbol>(it))
@@ -112,7 +112,7 @@ int CustomSymbol::ParseParts(TokenList& tokens, int layout) const
         slots.push_back(it);
     }
     if (slots.size() != m_parts.size())
-        return 1;
+        return kRefuse;
     // The number of slot k moves to list position parts[k]; whole entries
     // move, so ownership travels with the symbols.
     std::vector<ParseToken> read;
@@ -148,8 +148,8 @@ const wchar_t* CustomSymbol::GetText() const
 int CustomSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool /*firstPass*/,
                         const DimensionTag& /*tag*/) const
 {
-    if (ParseParts(tokens, m_layout) != 0)
-        return 1;
+    if (ParseParts(tokens, m_layout) != kGoOn)
+        return kRefuse;
     // Found again by its symbol rather than through position: the base's
     // rewrite must not leave a stale position behind. The entry is not
     // owned, so erasing it leaves this object alive.
@@ -160,7 +160,7 @@ int CustomSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool /
         }
     }
     position = tokens.begin();
-    return 0;
+    return kGoOn;
 }
 
 } // namespace units

@@ -270,13 +270,13 @@ int DegreePrimeDoublePrimeSymbol2::FormatPart(int part, double value,
 int DegreePrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) const
 {
     if (layout != 0 || tokens.size() < 3)
-        return 1;
+        return kRefuse;
     double x[3];
     TokenList::iterator it = tokens.begin();
     for (double& value : x) {
         const NumberSymbol* number = TokenAs<const NumberSymbol>(it);
         if (!number)
-            return 1;
+            return kRefuse;
         value = number->GetValue();
         ++it;
     }

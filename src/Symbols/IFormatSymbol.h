@@ -38,7 +38,7 @@ public:
                            UnitsFormatterImp& formatter) const = 0;
 
     /// Turns the leading number tokens of tokens, in the part order of
-    /// layout, into one result token. 0 on success, 1 otherwise.
+    /// layout, into one result token. kGoOn on success, kRefuse otherwise.
     virtual int ParseParts(TokenList& tokens, int layout) const = 0;
 
     /// Highest part index of layout, or -1 when the layout is not supported.

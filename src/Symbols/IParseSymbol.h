@@ -18,8 +18,8 @@ public:
     /// Rewrites tokens for the token at position, which the call leaves where
     /// the evaluation continues (a valid position of tokens or its end).
     /// firstPass tells which of the two evaluation passes runs; tag is the
-    /// dimension the caller asked for. Returns 0 to go on, non-zero to fail
-    /// the whole parse. Per-parse state lives in tokens.Context(), never in
+    /// dimension the caller asked for. Returns kGoOn, or kRefuse to fail the
+    /// whole parse. Per-parse state lives in tokens.Context(), never in
     /// the symbol, which may be shared by every parse.
     virtual int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
                       const DimensionTag& tag) const = 0;

@@ -34,31 +34,31 @@ int LinearSymbol2::Parse(TokenList& tokens, TokenList::iterator& position, bool 
             otherOperand = it != position && TokenAs<const OperandSymbol>(it) != nullptr;
         if (otherOperand) {
             if (!m_intervalConverter)
-                return 1;
+                return kRefuse;
             // From here on the token is one interval unit, an ordinary
             // operand; this object is not used after the replacement.
             tokens.Replace(position, new GenericOperand(*m_intervalConverter));
         }
         ++position;
-        return 0;
+        return kGoOn;
     }
 
     if (tokens.IsFirst(position))
-        return 1;
+        return kRefuse;
     TokenList::iterator numberToken = std::prev(position);
     const NumberSymbol* number = TokenAs<const NumberSymbol>(numberToken);
     if (!number)
-        return 1;
+        return kRefuse;
     if (!m_converter)
-        return 1;
+        return kRefuse;
     const DimensionTag unitTag = m_converter->GetDimTag();
     double base = 0.0;
     if (m_converter->ConvertToBase(number->GetValue(), &base, unitTag) != 0)
-        return 1;
+        return kRefuse;
     tokens.Replace(numberToken, new ResultSymbol(GenericConverter(base, unitTag)));
     tokens.Erase(position);
     position = numberToken;
-    return 0;
+    return kGoOn;
 }
 
 int LinearSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,

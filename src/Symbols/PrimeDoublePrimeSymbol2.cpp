@@ -313,20 +313,20 @@ int PrimeDoublePrimeSymbol2::ParseParts(TokenList& tokens, int layout) const
 {
     const int last = feetinches::lastPartIndex(m_symbolId, layout);
     if (last < 0)
-        return 1;
+        return kRefuse;
     std::vector<double> values;
     TokenList::iterator it = tokens.begin();
     for (int k = 0; k <= last; ++k, ++it) {
         if (it == tokens.end())
-            return 1;
+            return kRefuse;
         const NumberSymbol* number = TokenAs<const NumberSymbol>(it);
         if (!number)
-            return 1;
+            return kRefuse;
         values.push_back(number->GetValue());
     }
     double total = 0;
     if (!feetinches::total(m_symbolId, layout, values, total))
-        return 1;
+        return kRefuse;
     return ReplaceWithResult(GetConverter(), tokens, it, total);
 }
 

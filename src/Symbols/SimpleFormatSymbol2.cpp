@@ -74,10 +74,10 @@ int SimpleFormatSymbol2::ParseValueInUnit(const GenericConverter* converter, Tok
                                           int layout)
 {
     if (layout != 0 || tokens.empty())
-        return 1;
+        return kRefuse;
     const NumberSymbol* number = TokenAs<const NumberSymbol>(tokens.begin());
     if (!number)
-        return 1;
+        return kRefuse;
     return ReplaceWithResult(converter, tokens, std::next(tokens.begin()), number->GetValue());
 }
 
@@ -94,15 +94,15 @@ int SimpleFormatSymbol2::ReplaceWithResult(const GenericConverter* converter, To
                                            TokenList::iterator last, double total)
 {
     if (!converter)
-        return 1;
+        return kRefuse;
     const DimensionTag tag = converter->GetDimTag();
     double base = 0.0;
     if (converter->ConvertToBase(total, &base, tag) != 0)
-        return 1;
+        return kRefuse;
     const TokenList::iterator first = tokens.begin();
     tokens.Erase(std::next(first), last);
     tokens.Replace(first, new ResultSymbol(GenericConverter(base, tag)));
-    return 0;
+    return kGoOn;
 }
 
 } // namespace units

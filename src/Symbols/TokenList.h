@@ -19,6 +19,13 @@ namespace units {
 
 class IParseSymbol;
 
+/// The answers of every operation that reads or rewrites a token list (a
+/// symbol's Parse and ParseParts, the evaluation, the tokenizer): go on with
+/// the reading, or refuse the text, which fails the whole parse. A symbol
+/// that has read the whole expression goes on with its position at the end.
+constexpr int kGoOn = 0;
+constexpr int kRefuse = 1;
+
 /// One entry of a TokenList. Swapping two entries moves ownership with the
 /// symbols; assigning symbol directly bypasses ownership, use
 /// TokenList::Replace instead.
