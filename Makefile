@@ -8,7 +8,7 @@ TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 20
-FUZZ_TARGETS = parse symbol_strings format
+FUZZ_TARGETS = parse symbol_strings format translation_file
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 

@@ -113,7 +113,10 @@ void UnitsManagerImp::ReloadTranslator(Translator& translator)
     if (translator.GetLoadedFile() == path)
         return;
 
-    translator.load(path, QString(""), QString(""), QString(""));
+    // A file that fails the check counts as missing, like the other case
+    // above.
+    if (!translator.LoadCheckedFile(path))
+        return;
     // Removing first keeps it installed once, and makes it the most recent.
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::installTranslator(&translator);

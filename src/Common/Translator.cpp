@@ -1,6 +1,10 @@
 // Translator of one module.
 #include "Common/Translator.h"
 
+#include "Common/TranslationFile.h"
+
+#include <QCoreApplication>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -11,8 +15,19 @@ Translator::Translator(const QString& moduleName, const QString& fileName)
 {
 }
 
-// QTranslator's own destructor takes the translator out of the application.
-Translator::~Translator() = default;
+// The translator reads m_data, which goes before the QTranslator part does:
+// it leaves the application here, so that no look-up can reach it once its
+// data are gone.
+Translator::~Translator()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::removeTranslator(this);
+}
+
+bool Translator::LoadCheckedFile(const QString& path)
+{
+    return LoadTranslationFile(*this, path, m_data);
+}
 
 void Translator::SetLoadedFile(const QString& path)
 {

@@ -1,7 +1,9 @@
 // Translator: a module's Qt translator as the units manager registers it,
-// remembering which file it last loaded.
+// remembering which file it last loaded and holding the checked bytes of
+// that file, which it reads from memory.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -22,11 +24,15 @@ public:
     const QString& GetLoadedFile() const { return m_loadedFile; }
     /// Records that path, never empty, has been loaded.
     void SetLoadedFile(const QString& path);
+    /// Loads the file at path when it passes the translation file check;
+    /// false, keeping what was loaded before, when it does not.
+    bool LoadCheckedFile(const QString& path);
 
 private:
     QString m_moduleName;
     QString m_fileName;
     QString m_loadedFile;
+    QByteArray m_data; // what the translator reads; see the destructor
 };
 
 } // namespace units

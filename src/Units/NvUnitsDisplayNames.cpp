@@ -5,18 +5,17 @@
 #include "Units/NvUnitsDisplayNames.h"
 
 #include "Common/DebugCheck.h"
+#include "Common/TranslationFile.h"
 #include "Common/NvUnitsManagerImp.h"
 #include "CoreUnits/UnitIdLayout.h"
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
-#include "Units/TranslationFileScan.h"
 #include "Units/UnitsNameTables.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
@@ -168,13 +167,10 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
 }
 
 // The key stems of a translation file, when its keys can all be read.
-bool ReadAlternateStems(const QString& file, QSet<QByteArray>& stems)
+bool ReadAlternateStems(const QByteArray& file, QSet<QByteArray>& stems)
 {
-    // A translator given "x.qm" loads "x.qm.qm" when there is one.
-    if (file.isEmpty() || QFileInfo::exists(file + QStringLiteral(".qm")))
-        return false;
     QSet<QByteArray> texts;
-    if (!ReadTranslationSourceTexts(file, texts))
+    if (file.isEmpty() || !ReadTranslationSourceTexts(file, texts))
         return false;
     for (const QByteArray& text : texts) {
         const int marker = text.lastIndexOf(kAlternateMarker);
@@ -185,7 +181,7 @@ bool ReadAlternateStems(const QString& file, QSet<QByteArray>& stems)
 }
 
 void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator,
-                    const QString& translatorFile)
+                    const QByteArray& translatorFile)
 {
     if (names.alternates.contains(locale))
         return;
@@ -264,41 +260,56 @@ bool VersionOf(const QString& file, FileVersion& version)
     return !error;
 }
 
-struct LoadedTranslator {
-    FileVersion version;
-    std::shared_ptr<const QTranslator> translator;
+// A translator and the checked bytes of the file it was loaded from, which
+// it reads for as long as it lives: the translator is declared last so that
+// it goes first.
+struct TranslationImage {
+    QByteArray bytes;
+    QTranslator translator;
 };
 
+struct LoadedTranslator {
+    FileVersion version;
+    std::shared_ptr<const TranslationImage> image;
+};
+
+std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const TranslationImage>& image)
+{
+    return std::shared_ptr<const QTranslator>(image, &image->translator);
+}
+
 // Every formatter of a locale loads the same three files: the translator of
-// an unchanged file is loaded once and shared instead of opening, mapping
-// and reading the file again. Loaded translators are kept, also after their
+// an unchanged file is loaded once and shared instead of reading and
+// checking the file again. Loaded translators are kept, also after their
 // file changed, until the library is unloaded: a translator belongs to the
 // thread that made it, and a shared one released with the last formatter
 // could otherwise be destroyed on another thread while its own one ends.
-std::shared_ptr<const QTranslator> LoadTranslator(const QString& file, bool& loaded)
+// A file that fails the check counts as missing: the result is null.
+std::shared_ptr<const TranslationImage> LoadTranslationImage(const QString& file)
 {
-    loaded = false;
     FileVersion version;
     if (file.isEmpty() || !VersionOf(file, version))
-        return std::make_shared<QTranslator>();
+        return nullptr;
     static std::mutex mutex;
     static std::map<QString, LoadedTranslator> loadedFiles;
-    static std::vector<std::shared_ptr<const QTranslator>> replaced;
+    static std::vector<std::shared_ptr<const TranslationImage>> replaced;
     std::lock_guard<std::mutex> lock(mutex);
     LoadedTranslator& entry = loadedFiles[file];
-    if (entry.translator && entry.version == version) {
-        loaded = true;
-        return entry.translator;
-    }
-    auto translator = std::make_shared<QTranslator>();
-    if (!translator->load(file, QString(), QString(), QString()))
-        return translator;
-    if (entry.translator)
-        replaced.push_back(std::move(entry.translator));
+    if (entry.image && entry.version == version)
+        return entry.image;
+    auto image = std::make_shared<TranslationImage>();
+    if (!LoadTranslationFile(image->translator, file, image->bytes))
+        return nullptr;
+    if (entry.image)
+        replaced.push_back(std::move(entry.image));
     entry.version = version;
-    entry.translator = translator;
-    loaded = true;
-    return translator;
+    entry.image = image;
+    return image;
+}
+
+std::shared_ptr<const QTranslator> EmptyTranslator()
+{
+    return std::make_shared<QTranslator>();
 }
 
 } // namespace
@@ -336,7 +347,7 @@ void UnitsDisplayNames::Build()
     std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
-    FillAlternates(names, m_locale, *m_alternateSymbolsTranslator, m_alternateSymbolsFile);
+    FillAlternates(names, m_locale, *m_alternateSymbolsTranslator, m_alternateSymbolsBytes);
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
@@ -354,26 +365,30 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
     const QString module = QLatin1String(kModuleName);
     QString unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
                                                                   translatorFilesPath);
-    if (unitsFile.isEmpty() || !QFile::exists(unitsFile)) {
-        // No units file for this locale: the object takes the manager's
-        // locale instead, also as the key of its per-locale data.
+    std::shared_ptr<const TranslationImage> unitsImage = LoadTranslationImage(unitsFile);
+    if (!unitsImage) {
+        // No usable units file for this locale: the object takes the
+        // manager's locale instead, also as the key of its per-locale data.
         m_locale = ManagerLocaleOrDefault();
         unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
                                                               translatorFilesPath);
+        unitsImage = LoadTranslationImage(unitsFile);
     }
-    // A failed load leaves an empty translator, which the look-ups allow for.
-    bool loaded = false;
-    m_unitsTranslator = LoadTranslator(unitsFile, loaded);
+    // A file that is missing or fails its check leaves an empty translator,
+    // which the look-ups allow for.
+    m_unitsTranslator = unitsImage ? TranslatorOf(unitsImage) : EmptyTranslator();
 
     const QString symbolsFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kSymbolsFile), m_locale, translatorFilesPath);
-    m_symbolsTranslator = LoadTranslator(symbolsFile, loaded);
+    const std::shared_ptr<const TranslationImage> symbols = LoadTranslationImage(symbolsFile);
+    m_symbolsTranslator = symbols ? TranslatorOf(symbols) : EmptyTranslator();
 
     const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
-    m_alternateSymbolsTranslator = LoadTranslator(alternatesFile, loaded);
-    if (loaded)
-        m_alternateSymbolsFile = alternatesFile;
+    const std::shared_ptr<const TranslationImage> alternates = LoadTranslationImage(alternatesFile);
+    m_alternateSymbolsTranslator = alternates ? TranslatorOf(alternates) : EmptyTranslator();
+    if (alternates)
+        m_alternateSymbolsBytes = alternates->bytes;
 }
 
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const

@@ -6,6 +6,7 @@
 
 #include "NvCoreUnits.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -60,7 +61,7 @@ private:
     std::shared_ptr<const QTranslator> m_unitsTranslator;
     std::shared_ptr<const QTranslator> m_symbolsTranslator;
     std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
-    QString m_alternateSymbolsFile; // the file it was loaded from, if it was
+    QByteArray m_alternateSymbolsBytes; // the checked file it was loaded from, if it was
 
     static LocaleBuildStep s_localeBuildStep;
 };

@@ -5,7 +5,8 @@
 #include "NvCoreUnits.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
-#include "Units/TranslationFileScan.h"
+#include "Common/TranslationFile.h"
+#include "TranslationFileBuilder.h"
 #include "Units/NvUnitsDisplayNames.h"
 #include "Units/UnitsNameTables.h"
 
@@ -69,46 +70,7 @@ TEST_P(AlternateSpellings, MatchAskingForEveryKey)
 
 INSTANTIATE_TEST_SUITE_P(Locales, AlternateSpellings, ::testing::Values("en-US", "de-DE", "fr-FR"));
 
-// A small translation file: the magic number, then sections of a tag and a
-// big-endian length; messages are tagged fields closed by an end tag.
-class TranslationFile {
-public:
-    TranslationFile()
-    {
-        const unsigned char magic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
-                                         0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
-        m_bytes.append(reinterpret_cast<const char*>(magic), 16);
-    }
-    static QByteArray Field(char tag, const QByteArray& text)
-    {
-        return QByteArray(1, tag) + Length(text.size()) + text;
-    }
-    static QByteArray Message(const QByteArray& source, const QByteArray& translation)
-    {
-        QByteArray m;
-        if (!source.isNull())
-            m += Field(6, source);
-        m += Field(7, "Context");
-        m += Field(3, translation);
-        return m + QByteArray(1, 1);
-    }
-    TranslationFile& Section(char tag, const QByteArray& body)
-    {
-        m_bytes += QByteArray(1, tag) + Length(body.size()) + body;
-        return *this;
-    }
-    QByteArray Bytes() const { return m_bytes; }
-
-private:
-    static QByteArray Length(int n)
-    {
-        QByteArray b(4, 0);
-        for (int i = 0; i < 4; ++i)
-            b[i] = static_cast<char>((n >> (8 * (3 - i))) & 0xFF);
-        return b;
-    }
-    QByteArray m_bytes;
-};
+using nvtest::TranslationFile;
 
 struct ScanCase {
     const char* name;
@@ -120,7 +82,7 @@ TEST(TranslationFileScan, ClaimsTheTextsOnlyWhenEveryMessageShowsItsOwn)
 {
     const QByteArray two = TranslationFile::Message("a_Alternate1", QByteArray("x\0y", 3))
         + TranslationFile::Message("b", QByteArray("z\0w", 3));
-    const QByteArray whole = TranslationFile().Section(0x42, QByteArray(8, 0)).Section(0x69, two).Bytes();
+    const QByteArray whole = TranslationFile().Section(0x69, two).Bytes();
     const ScanCase cases[] = {
         {"whole file", whole, true},
         {"a message found by its hash alone",

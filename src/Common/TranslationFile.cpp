@@ -1,0 +1,340 @@
+// The .qm layout checked here: a 16-byte magic number, then sections of a
+// tag byte and a big-endian 32-bit length. The messages section is a run of
+// records of tagged fields, each record closed by an end tag; the hash
+// section is a sorted table of (hash of source text and comment, offset of
+// the record in the messages section) pairs that a translator searches and
+// then follows without further checks. Anything this reader does not know
+// makes it refuse the file rather than guess.
+#include "Common/TranslationFile.h"
+
+#include <QFile>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace norvel {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+const unsigned char kMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                  0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+const int kSectionHeaderSize = 5; // tag and length
+const int kHashEntrySize = 8;     // hash and offset
+
+enum Section : unsigned char {
+    eSectionContexts = 0x2f,
+    eSectionHashes = 0x42,
+    eSectionMessages = 0x69,
+    eSectionNumerusRules = 0x88,
+    eSectionDependencies = 0x96,
+    eSectionLanguage = 0xa7
+};
+
+enum Field : unsigned char {
+    eFieldEnd = 1,
+    eFieldTranslation = 3,
+    eFieldObsolete1 = 5,
+    eFieldSourceText = 6,
+    eFieldContext = 7,
+    eFieldComment = 8
+};
+
+// Plural rules: operator bytes with operands, joined by the three joiners.
+enum NumerusRule : unsigned char {
+    eRuleEqual = 0x01,
+    eRuleLess = 0x02,
+    eRuleLessOrEqual = 0x03,
+    eRuleBetween = 0x04,
+    eRuleOperatorMask = 0x07,
+    eRuleModifierMask = 0x78, // not, modulo 10, modulo 100, leading 1000
+    eRuleAnd = 0xfd,
+    eRuleOr = 0xfe,
+    eRuleNewRule = 0xff
+};
+
+struct Span {
+    const unsigned char* begin = nullptr;
+    quint32 size = 0;
+    bool present = false;
+};
+
+quint32 Read32(const unsigned char* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+quint16 Read16(const unsigned char* p)
+{
+    return quint16((p[0] << 8) | p[1]);
+}
+
+// The hash translators file a message under and look it up with: the ELF
+// hash of its source text and then its comment, each up to its first zero
+// byte (a look-up hashes C strings), never 0.
+void ContinueHash(const unsigned char* p, quint32 length, quint32& h)
+{
+    for (quint32 i = 0; i < length && p[i] != 0; ++i) {
+        h = (h << 4) + p[i];
+        const quint32 g = h & 0xf0000000u;
+        if (g != 0)
+            h ^= g >> 24;
+        h &= ~g;
+    }
+}
+
+// One message record as the check found it.
+struct Record {
+    quint32 offset = 0;
+    quint32 hash = 0; // 0: the record has no source text
+};
+
+bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySourceText,
+                   std::vector<Record>& records)
+{
+    const unsigned char* const begin = messages.begin;
+    const unsigned char* const end = begin + messages.size;
+    const unsigned char* p = begin;
+    everySourceText = true;
+    while (p < end) {
+        Record record;
+        record.offset = quint32(p - begin);
+        const unsigned char* source = nullptr;
+        quint32 sourceLength = 0;
+        const unsigned char* comment = nullptr;
+        quint32 commentLength = 0;
+        for (;;) {
+            if (p >= end)
+                return false; // a record without its end
+            const unsigned char field = *p++;
+            if (field == eFieldEnd)
+                break;
+            if (end - p < 4)
+                return false;
+            const quint32 length = Read32(p);
+            p += 4;
+            switch (field) {
+            case eFieldObsolete1:
+                continue; // a 32-bit value, already passed
+            case eFieldTranslation:
+            case eFieldSourceText:
+            case eFieldContext:
+            case eFieldComment:
+                break;
+            default:
+                return false;
+            }
+            if (length > quint32(end - p))
+                return false;
+            if (field == eFieldSourceText) {
+                source = p;
+                sourceLength = length;
+            } else if (field == eFieldComment) {
+                comment = p;
+                commentLength = length;
+            }
+            p += length;
+        }
+        if (source) {
+            if (texts)
+                texts->insert(QByteArray(reinterpret_cast<const char*>(source), int(sourceLength)));
+            quint32 h = 0;
+            ContinueHash(source, sourceLength, h);
+            if (comment)
+                ContinueHash(comment, commentLength, h);
+            record.hash = h != 0 ? h : 1;
+        } else {
+            everySourceText = false;
+        }
+        records.push_back(record);
+    }
+    return true;
+}
+
+// A translator binary-searches the table and then follows each offset of
+// the matching entries straight into the messages: every offset must be
+// the start of a record, and the table sorted.
+bool CheckHashes(const Span& hashes, const Span& messages, const std::vector<Record>& records)
+{
+    if (hashes.size % kHashEntrySize != 0)
+        return false;
+    if (hashes.size > 0 && !messages.present)
+        return false;
+    quint32 previous = 0;
+    for (quint32 i = 0; i < hashes.size; i += kHashEntrySize) {
+        const quint32 hash = Read32(hashes.begin + i);
+        const quint32 offset = Read32(hashes.begin + i + 4);
+        if (hash < previous)
+            return false;
+        previous = hash;
+        const auto it = std::lower_bound(records.begin(), records.end(), offset,
+                                         [](const Record& r, quint32 o) { return r.offset < o; });
+        if (it == records.end() || it->offset != offset)
+            return false;
+        if (it->hash != 0 && it->hash != hash)
+            return false;
+    }
+    return true;
+}
+
+// A look-up hashes its context into the bucket table, then walks the
+// bucket's run of length-prefixed names to a zero length.
+bool CheckContexts(const Span& contexts)
+{
+    const unsigned char* const p = contexts.begin;
+    const quint32 size = contexts.size;
+    if (size < 2)
+        return false;
+    const quint32 buckets = Read16(p);
+    if (buckets == 0)
+        return false; // a look-up divides by the count
+    const quint32 poolStart = 2 + 2 * buckets;
+    if (poolStart > size)
+        return false;
+    for (quint32 b = 0; b < buckets; ++b) {
+        const quint32 offset = Read16(p + 2 + 2 * b);
+        if (offset == 0)
+            continue; // an empty bucket
+        quint32 at = poolStart + 2 * offset;
+        for (;;) {
+            if (at >= size)
+                return false;
+            const quint32 length = p[at++];
+            if (length == 0)
+                break;
+            if (length > size - at)
+                return false;
+            at += length;
+        }
+    }
+    return true;
+}
+
+bool CheckNumerusRules(const Span& rules)
+{
+    const unsigned char* const p = rules.begin;
+    const quint32 size = rules.size;
+    quint32 at = 0;
+    while (at < size) {
+        const unsigned char code = p[at++];
+        if (code & ~(eRuleOperatorMask | eRuleModifierMask))
+            return false;
+        const unsigned char op = code & eRuleOperatorMask;
+        const quint32 operands = op == eRuleBetween ? 2 : 1;
+        if (op < eRuleEqual || op > eRuleBetween || size - at < operands)
+            return false;
+        at += operands;
+        if (at == size)
+            return true;
+        const unsigned char joiner = p[at++];
+        if ((joiner != eRuleAnd && joiner != eRuleOr && joiner != eRuleNewRule) || at == size)
+            return false;
+    }
+    return true; // no rules at all
+}
+
+} // namespace
+
+bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts, bool* everySourceText)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const unsigned char* const end = p + data.size();
+    if (data.size() < int(sizeof kMagic) || std::memcmp(p, kMagic, sizeof kMagic) != 0)
+        return false;
+    p += sizeof kMagic;
+    Span contexts, hashes, messages, rules, language;
+    while (p < end) {
+        if (end - p < kSectionHeaderSize)
+            return false;
+        const unsigned char tag = *p;
+        const quint32 length = Read32(p + 1);
+        p += kSectionHeaderSize;
+        // A translator stops reading sections at an empty one.
+        if (length == 0 || length > quint32(end - p))
+            return false;
+        Span* span = nullptr;
+        switch (tag) {
+        case eSectionContexts: span = &contexts; break;
+        case eSectionHashes: span = &hashes; break;
+        case eSectionMessages: span = &messages; break;
+        case eSectionNumerusRules: span = &rules; break;
+        case eSectionLanguage: span = &language; break;
+        default:
+            return false; // dependencies, or a section this reader does not know
+        }
+        if (span->present)
+            return false; // a translator would use the last one
+        span->begin = p;
+        span->size = length;
+        span->present = true;
+        p += length;
+    }
+
+    std::vector<Record> records;
+    bool every = true;
+    if (messages.present && !CheckMessages(messages, sourceTexts, every, records))
+        return false;
+    if (hashes.present && !CheckHashes(hashes, messages, records))
+        return false;
+    if (contexts.present && !CheckContexts(contexts))
+        return false;
+    if (rules.present && !CheckNumerusRules(rules))
+        return false;
+    if (everySourceText)
+        *everySourceText = every && messages.present;
+    return true;
+}
+
+bool ReadTranslationFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size > kMaxTranslationFileSize)
+        return false;
+    QByteArray data = file.read(size);
+    // A file that changed size while it was read is read again next time.
+    if (data.size() != size || !file.atEnd())
+        return false;
+    if (!CheckTranslationData(data))
+        return false;
+    bytes = std::move(data);
+    return true;
+}
+
+bool LoadTranslationFile(QTranslator& translator, const QString& path, QByteArray& bytes)
+{
+    QByteArray data;
+    if (!ReadTranslationFile(path, data))
+        return false;
+    // The translator drops the old data before it reads the new, so the old
+    // bytes may go now; the new ones are kept even when it refuses them, in
+    // case it kept a pointer into them.
+    const bool loaded = translator.load(reinterpret_cast<const uchar*>(data.constData()), data.size());
+    bytes = std::move(data);
+    return loaded;
+}
+
+bool ReadTranslationSourceTexts(const QByteArray& data, QSet<QByteArray>& texts)
+{
+    bool every = false;
+    return CheckTranslationData(data, &texts, &every) && every;
+}
+
+bool ReadTranslationSourceTexts(const QString& path, QSet<QByteArray>& texts)
+{
+    QByteArray data;
+    return ReadTranslationFile(path, data) && ReadTranslationSourceTexts(data, texts);
+}
+
+} // namespace units
+} // namespace core
+} // namespace platform
+} // namespace norvel
