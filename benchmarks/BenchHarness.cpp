@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,54 @@ std::vector<ChildEntry>& ChildRegistry()
 {
     static std::vector<ChildEntry> entries;
     return entries;
+}
+
+namespace {
+
+void InChild(benchmark::State& state, const char* child)
+{
+    for (auto _ : state) {
+        double ns = 0.0;
+        std::string why;
+        if (!RunChild(child, &ns, &why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        state.SetIterationTime(ns * 1e-9);
+    }
+}
+
+// Not inlined: its name is what callgrind toggles its counting on.
+__attribute__((noinline)) bool MeasuredStep(const std::function<bool()>& step, long long* elapsed)
+{
+    const long long start = NowNs();
+    const bool ok = step();
+    *elapsed = NowNs() - start;
+    return ok;
+}
+
+} // namespace
+
+ChildRegistrar::ChildRegistrar(const char* name, ChildFunction child, bool timed)
+{
+    constexpr int kRuns = 10;
+    ChildRegistry().push_back({name, child, timed});
+    if (timed)
+        benchmark::RegisterBenchmark(name, &InChild, name)
+            ->UseManualTime()
+            ->Iterations(kRuns)
+            ->Unit(benchmark::kMicrosecond);
+}
+
+int TimeStep(const std::function<bool()>& step)
+{
+    long long elapsed = 0;
+    if (!MeasuredStep(step, &elapsed)) {
+        std::fprintf(stderr, "the measured step gave a wrong result\n");
+        return 1;
+    }
+    std::printf("%lld\n", elapsed);
+    return 0;
 }
 
 std::wstring TranslationFolder(const wchar_t* locale)
@@ -142,6 +191,13 @@ int Main(int argc, char** argv)
 {
     g_argc = argc;
     g_argv = argv;
+    if (argc >= 2 && std::strcmp(argv[1], "--list-timed-children") == 0) {
+        for (const ChildEntry& entry : ChildRegistry()) {
+            if (entry.timed)
+                std::printf("%s\n", entry.name);
+        }
+        return 0;
+    }
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         for (const ChildEntry& entry : ChildRegistry()) {
             if (std::strcmp(entry.name, argv[2]) == 0)

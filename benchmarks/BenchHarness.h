@@ -1,13 +1,16 @@
 // Shared frame of the host-view benchmark programs: what a host sets up
 // before it formats, and one-shot measurements that run in a fresh process
-// of the program (`prog --child NAME`). The per-call cases and their checks
-// are in BenchCase.h.
+// of the program (`prog --child NAME`). A timed one-shot step runs inside
+// MeasuredStep, so that callgrind can count the instructions of that step
+// alone (`--collect-atstart=no --toggle-collect=*MeasuredStep*`). The
+// per-call cases and their checks are in BenchCase.h.
 #pragma once
 
 #include "BenchCase.h"
 
 #include "NvUnitsFormatter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,22 @@ using ChildFunction = int (*)();
 struct ChildEntry {
     const char* name;
     ChildFunction run;
+    bool timed;
 };
 
 std::vector<ChildEntry>& ChildRegistry();
 
+/// Registers a child measurement; a timed one also becomes the benchmark of
+/// the same name, which runs it ten times in fresh processes and reports the
+/// times the children print as manual times.
 struct ChildRegistrar {
-    ChildRegistrar(const char* name, ChildFunction child) { ChildRegistry().push_back({name, child}); }
+    ChildRegistrar(const char* name, ChildFunction child, bool timed);
 };
+
+/// The body of a timed child: runs step once between two clock readings and
+/// prints the nanoseconds; 1 (with a message) when step reports a wrong
+/// result, which then counts as the measurement's failure.
+int TimeStep(const std::function<bool()>& step);
 
 /// Sets up what a host has before it formats: a Qt application object (on
 /// the program's own arguments), the units manager with a fixed current
@@ -57,5 +69,12 @@ int Main(int argc, char** argv);
 
 } // namespace nvbench
 
-/// Registers a one-shot measurement that runs in a child process.
-#define NV_BENCH_CHILD(name, function) static ::nvbench::ChildRegistrar NV_CAT(nvChild, __LINE__)(name, function)
+/// Registers a one-shot measurement that runs in a child process and prints
+/// a figure of its own (its benchmark reads it with RunChild).
+#define NV_BENCH_CHILD(name, function) \
+    static ::nvbench::ChildRegistrar NV_CAT(nvChild, __LINE__)(name, function, false)
+
+/// Registers a one-shot step timed with TimeStep in a fresh process, and its
+/// benchmark of the same name.
+#define NV_BENCH_TIMED_CHILD(name, function) \
+    static ::nvbench::ChildRegistrar NV_CAT(nvChild, __LINE__)(name, function, true)

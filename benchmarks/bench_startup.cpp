@@ -5,7 +5,7 @@
 // a formatter of a second locale;
 // beside UDUNITS-2 loading its unit database and the first ICU number
 // formatter of a process. Each child times its own step and prints the
-// nanoseconds; the parent reports them as manual times.
+// nanoseconds; the parent reports them as manual times (BenchHarness.h).
 #include "BenchHarness.h"
 
 #include "NvUnitsFormatter.h"
@@ -17,52 +17,38 @@
 
 #include <udunits2.h>
 
-#include <cstdio>
+#include <optional>
 
 namespace units = norvel::platform::core::units;
 
 namespace {
 
-int Report(long long start, bool ok)
-{
-    const long long elapsed = nvbench::NowNs() - start;
-    if (!ok) {
-        std::fprintf(stderr, "the measured step gave a wrong result\n");
-        return 1;
-    }
-    std::printf("%lld\n", elapsed);
-    return 0;
-}
-
 int FirstFormatter()
 {
     nvbench::StartHost();
-    const long long start = nvbench::NowNs();
-    units::UnitsFormatter formatter(L"en-US");
-    return Report(start, nvbench::FormatOnce(formatter));
+    std::optional<units::UnitsFormatter> formatter;
+    return nvbench::TimeStep([&] {
+        formatter.emplace(L"en-US");
+        return nvbench::FormatOnce(*formatter);
+    });
 }
 
-int SecondFormatter()
+// A formatter of en-US once a first one has built the locale.
+int SecondAfterFirst(bool defaultSearch)
 {
-    nvbench::StartHost();
+    nvbench::StartHost(defaultSearch);
     units::UnitsFormatter first(L"en-US");
     if (!nvbench::FormatOnce(first))
         return 1;
-    const long long start = nvbench::NowNs();
-    units::UnitsFormatter second(L"en-US");
-    return Report(start, nvbench::FormatOnce(second));
+    std::optional<units::UnitsFormatter> second;
+    return nvbench::TimeStep([&] {
+        second.emplace(L"en-US");
+        return nvbench::FormatOnce(*second);
+    });
 }
 
-int SecondFormatterDefaultSearch()
-{
-    nvbench::StartHost(true);
-    units::UnitsFormatter first(L"en-US");
-    if (!nvbench::FormatOnce(first))
-        return 1;
-    const long long start = nvbench::NowNs();
-    units::UnitsFormatter second(L"en-US");
-    return Report(start, nvbench::FormatOnce(second));
-}
+int SecondFormatter() { return SecondAfterFirst(false); }
+int SecondFormatterDefaultSearch() { return SecondAfterFirst(true); }
 
 int SecondLocale()
 {
@@ -75,53 +61,45 @@ int SecondLocale()
     if (!manager->SetCurrentLocale(L"de-DE")
         || !manager->SetTranslatorFilesPath(nvbench::TranslationFolder(L"de-DE").c_str()))
         return 1;
-    const long long start = nvbench::NowNs();
-    units::UnitsFormatter second(L"de-DE");
-    return Report(start, nvbench::FormatOnce(second));
+    std::optional<units::UnitsFormatter> second;
+    return nvbench::TimeStep([&] {
+        second.emplace(L"de-DE");
+        return nvbench::FormatOnce(*second);
+    });
 }
 
 int UdunitsReadXml()
 {
     ut_set_error_message_handler(ut_ignore);
-    const long long start = nvbench::NowNs();
-    ut_system* system = ut_read_xml(nullptr);
-    const int rc = Report(start, system != nullptr);
+    ut_system* system = nullptr;
+    const int rc = nvbench::TimeStep([&] {
+        system = ut_read_xml(nullptr);
+        return system != nullptr;
+    });
     ut_free_system(system);
     return rc;
 }
 
 int IcuFirstFormatter()
 {
-    const long long start = nvbench::NowNs();
-    icu::number::LocalizedNumberFormatter formatter =
-        icu::number::NumberFormatter::withLocale(icu::Locale("en", "US"))
-            .unit(icu::MeasureUnit::getMeter())
-            .unitWidth(UNUM_UNIT_WIDTH_SHORT)
-            .precision(icu::number::Precision::fixedFraction(2));
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = formatter.formatDouble(12.5, status).toString(status);
-    return Report(start, U_SUCCESS(status) && text == icu::UnicodeString(u"12.50 m"));
+    return nvbench::TimeStep([] {
+        icu::number::LocalizedNumberFormatter formatter =
+            icu::number::NumberFormatter::withLocale(icu::Locale("en", "US"))
+                .unit(icu::MeasureUnit::getMeter())
+                .unitWidth(UNUM_UNIT_WIDTH_SHORT)
+                .precision(icu::number::Precision::fixedFraction(2));
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeString text = formatter.formatDouble(12.5, status).toString(status);
+        return U_SUCCESS(status) && text == icu::UnicodeString(u"12.50 m");
+    });
 }
 
-NV_BENCH_CHILD("first_formatter", FirstFormatter);
-NV_BENCH_CHILD("second_formatter", SecondFormatter);
-NV_BENCH_CHILD("second_formatter_default_search", SecondFormatterDefaultSearch);
-NV_BENCH_CHILD("second_locale", SecondLocale);
-NV_BENCH_CHILD("udunits_read_xml", UdunitsReadXml);
-NV_BENCH_CHILD("icu_first_formatter", IcuFirstFormatter);
-
-void InChild(benchmark::State& state, const char* child)
-{
-    for (auto _ : state) {
-        double ns = 0.0;
-        std::string why;
-        if (!nvbench::RunChild(child, &ns, &why)) {
-            state.SkipWithError(why.c_str());
-            return;
-        }
-        state.SetIterationTime(ns * 1e-9);
-    }
-}
+NV_BENCH_TIMED_CHILD("Startup/first_formatter", FirstFormatter);
+NV_BENCH_TIMED_CHILD("Startup/second_formatter", SecondFormatter);
+NV_BENCH_TIMED_CHILD("Startup/second_formatter_default_search", SecondFormatterDefaultSearch);
+NV_BENCH_TIMED_CHILD("Startup/second_locale", SecondLocale);
+NV_BENCH_TIMED_CHILD("Baseline/UDUNITS2_ut_read_xml", UdunitsReadXml);
+NV_BENCH_TIMED_CHILD("Baseline/ICU_first_formatter", IcuFirstFormatter);
 
 // In-process and repeated: a formatter of a locale that is already built,
 // created, used once and destroyed.
@@ -151,12 +129,6 @@ struct SecondFormatterInProcess {
 
 } // namespace
 
-BENCHMARK_CAPTURE(InChild, first_formatter, "first_formatter")->Name("Startup/first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(InChild, second_formatter, "second_formatter")->Name("Startup/second_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(InChild, second_formatter_default_search, "second_formatter_default_search")->Name("Startup/second_formatter_default_search")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(InChild, second_locale, "second_locale")->Name("Startup/second_locale")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(InChild, udunits, "udunits_read_xml")->Name("Baseline/UDUNITS2_ut_read_xml")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(InChild, icu, "icu_first_formatter")->Name("Baseline/ICU_first_formatter")->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 NV_BENCH_CASE("Startup/second_formatter_in_process", SecondFormatterInProcess);
 
 int main(int argc, char** argv) { return nvbench::Main(argc, argv); }

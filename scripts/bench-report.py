@@ -7,8 +7,10 @@ that the library's performance targets are stated in.
 With --callgrind, every per-call case of the programs in BINDIR is also run
 under valgrind's callgrind, once with 1 and once with 1001 calls, and the
 difference gives the instructions per call (a figure that does not move
-with the load of the machine); each ratio target then shows the matching
-instruction-count ratio beside the time ratio and how far the two agree.
+with the load of the machine); the step of every timed one-shot measurement
+is counted alone, in a child of its own. Each ratio target then shows the
+matching instruction-count ratio beside the time ratio and how far the two
+agree.
 
 A case that failed its check (before or after its timed loop) is shown with
 its error and gives no figure to any ratio; the report then exits with 1.
@@ -87,33 +89,40 @@ def show_bytes(n):
     return f"{n / 1024:.0f} KiB"
 
 
+def callgrind_total(command, options=()):
+    """Instructions callgrind counted for command, or None when it failed."""
+    with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
+        run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}", *options, *command],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            return None
+        with open(out.name) as counts_file:
+            for line in counts_file:
+                if line.startswith(("summary:", "totals:")):
+                    return int(line.split()[1])
+    return None
+
+
+def listed(path, option):
+    """The names a program lists for option (none when it has no such list)."""
+    run = subprocess.run([path, option], capture_output=True, text=True)
+    return run.stdout.splitlines() if run.returncode == 0 else []
+
+
 def callgrind(bindir):
-    """Instructions per call of every loop case, by program."""
+    """Instructions per call of every loop case, and of the step of every
+    timed one-shot measurement (counted inside MeasuredStep only), by name."""
     results = {}
     for program in sorted(os.listdir(bindir)):
         path = os.path.join(bindir, program)
         if not program.startswith("bench_") or not os.access(path, os.X_OK):
             continue
-        listed = subprocess.run([path, "--list-loops"], capture_output=True, text=True)
-        if listed.returncode != 0:
-            continue
-        for case in listed.stdout.split():
-            counts = []
-            for n in (1, 1001):
-                with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
-                    run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}",
-                                          path, "--loop", case, str(n)], capture_output=True, text=True)
-                    total = None
-                    if run.returncode == 0:
-                        with open(out.name) as counts_file:
-                            for line in counts_file:
-                                if line.startswith(("summary:", "totals:")):
-                                    total = int(line.split()[1])
-                    counts.append(total)
-            if None not in counts:
-                results[case] = (counts[1] - counts[0]) / 1000.0
-            else:
-                results[case] = None
+        for case in listed(path, "--list-loops"):
+            counts = [callgrind_total([path, "--loop", case, str(n)]) for n in (1, 1001)]
+            results[case] = None if None in counts else (counts[1] - counts[0]) / 1000.0
+        for child in listed(path, "--list-timed-children"):
+            results[child] = callgrind_total([path, "--child", child],
+                                             ["--collect-atstart=no", "--toggle-collect=*MeasuredStep*"])
     return results
 
 
