@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <iterator>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -252,7 +254,8 @@ const LocaleEntry kLocaleTable[] = {
     {"zu-ZA", "zu", 0x0435},
 };
 
-const int kLocaleTableSize = int(sizeof(kLocaleTable) / sizeof(kLocaleTable[0]));
+const int kLocaleTableSize = int(std::size(kLocaleTable));
+static_assert(kLocaleTableSize == 234, "the locale table has 234 rows");
 
 } // namespace
 

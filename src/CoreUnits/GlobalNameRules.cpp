@@ -1,6 +1,10 @@
 // Global name derivation for groups, unit types, symbols and numeric formats.
 #include "CoreUnits/GlobalNameRules.h"
 
+#include "NvCoreUnits.h"
+
+#include <iterator>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -66,7 +70,8 @@ const char* GlobalNameRules::ForNumberFormat(int format)
     // Index = NumberFormat value. The two exponent-letter forms differ only in case.
     static const char* const kNames[] = {"Exponential", "exponential", "FixedPoint", "General",
                                          "general",     "Number",      "Fraction"};
-    if (format < 0 || format >= int(sizeof(kNames) / sizeof(kNames[0])))
+    static_assert(std::size(kNames) == eNFFraction + 1, "one name per numeric format");
+    if (format < 0 || format >= int(std::size(kNames)))
         return nullptr;
     return kNames[format];
 }

@@ -1,6 +1,8 @@
 // Expands the catalogue data files into the row arrays.
 #include "CoreUnits/UnitCatalogue.h"
 
+#include <iterator>
+
 namespace norvel {
 namespace platform {
 namespace core {
@@ -188,6 +190,7 @@ const GroupRow kGroups[] = {
 #include "CoreUnits/UnitCatalogueGroups.inc"
 #undef NV_GROUP
 };
+static_assert(std::size(kGroups) == kGroupCount, "one row per unit group");
 
 const UnitRow kUnits[] = {
 #define NV_UNIT(id, name, keys, factor, offset) {id, name, keys, factor, offset},
@@ -201,14 +204,14 @@ const UnitRow kUnits[] = {
 const GroupRow* Groups(int* count)
 {
     if (count)
-        *count = int(sizeof(kGroups) / sizeof(kGroups[0]));
+        *count = int(std::size(kGroups));
     return kGroups;
 }
 
 const UnitRow* Units(int* count)
 {
     if (count)
-        *count = int(sizeof(kUnits) / sizeof(kUnits[0]));
+        *count = int(std::size(kUnits));
     return kUnits;
 }
 

@@ -9,8 +9,11 @@ namespace core {
 namespace units {
 namespace catalogue {
 
+/// The number of unit groups; group numbers run from 1 to it.
+constexpr int kGroupCount = 73;
+
 struct GroupRow {
-    int number;             // 1..73; the group id is GroupId(number)
+    int number;             // 1..kGroupCount; the group id is GroupId(number)
     const char* name;       // English name
     const char* globalName; // language-neutral name used in translation contexts
     signed char dim[7];     // L, M, T, I, Theta, N, J exponents

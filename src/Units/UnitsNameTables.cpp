@@ -2,9 +2,13 @@
 // library is loaded.
 #include "Units/UnitsNameTables.h"
 
+#include "CoreUnits/UnitCatalogue.h"
 #include "CoreUnits/UnitIdLayout.h"
+#include "NvCoreUnits.h"
 
 #include <QStringList>
+
+#include <iterator>
 
 #include <vector>
 
@@ -33,6 +37,7 @@ const RawGroup kRawGroups[] = {
 #include "CoreUnits/UnitCatalogueGroups.inc"
 #undef NV_GROUP
 };
+static_assert(std::size(kRawGroups) == catalogue::kGroupCount, "one name per unit group");
 
 const RawUnit kRawUnits[] = {
 #define NV_UNIT(id, name, keys, factor, offset) {id, name, keys},
@@ -45,6 +50,8 @@ const RawUnit kRawUnits[] = {
 // source texts so that they can carry distinct translations.
 const char* const kFormatNames[] = {"Exponential", "exponential", "Fixed Point", "General",
                                     "general",     "Number",      "Fraction"};
+static_assert(std::size(kFormatNames) == UnitsNameTables::kNumberFormatCount && eNFFraction + 1 == UnitsNameTables::kNumberFormatCount,
+              "one name per numeric format");
 
 // Marks, in a row's key list, a variant that shows its unit type's name.
 const QString kTypeNameMark = QStringLiteral("@");
@@ -61,7 +68,7 @@ struct Tables {
             groups.push_back({GroupId(g.number), QString::fromLatin1(g.name)});
         groups.push_back({0, QString()});
 
-        for (int f = 0; f < int(sizeof(kFormatNames) / sizeof(kFormatNames[0])); ++f)
+        for (int f = 0; f < int(std::size(kFormatNames)); ++f)
             formats.push_back({f, QString::fromLatin1(kFormatNames[f])});
         formats.push_back({-1, QString()});
 
