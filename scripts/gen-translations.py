@@ -34,7 +34,18 @@ from xml.sax.saxutils import escape
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 CATALOGUE = os.path.join(ROOT, 'src', 'CoreUnits')
 DATA = os.path.join(ROOT, 'translations', 'data')  # --data replaces it
-LOCALES = ['en-US', 'de-DE', 'fr-FR']
+
+
+def shipped_locales():
+    """The shipped locales, as the top-level CMakeLists.txt names them (en-US first)."""
+    with open(os.path.join(ROOT, 'CMakeLists.txt'), encoding='utf-8') as f:
+        m = re.search(r'^set\(NVUNITS_LOCALES\s+([^)]*)\)', f.read(), re.M)
+    if not m:
+        raise SystemExit('gen-translations: no set(NVUNITS_LOCALES ...) in CMakeLists.txt')
+    return m.group(1).split()
+
+
+LOCALES = shipped_locales()
 MAX_ALTERNATES = 10
 
 NUMBER_FORMATS = ['Exponential', 'exponential', 'Fixed Point', 'General', 'general', 'Number', 'Fraction']

@@ -192,7 +192,7 @@ TEST_F(DisplayNamesTest, LongManagerLocaleIsTakenWhole)
 TEST_F(DisplayNamesTest, LocaleWithoutUnitsFileFallsBackToManagersLocale)
 {
     ManagerState state(QStringLiteral("de-DE"), QString());
-    for (const QString& requested : {QStringLiteral("it-IT"), QStringLiteral("de-AT"), QStringLiteral("xx")}) {
+    for (const QString& requested : {QStringLiteral("nl-NL"), QStringLiteral("de-AT"), QStringLiteral("xx")}) {
         SCOPED_TRACE(requested.toStdString());
         UnitsDisplayNames names(requested);
         EXPECT_EQ(names.GetLocale(), QStringLiteral("de-DE"));

@@ -1,7 +1,8 @@
 // Catalogue-wide checks of the shipped translations, read back through the
-// library's own look-ups: every symbol has a real text, every name of de-DE
-// and fr-FR is translated, no text names two units, and every alternate
-// spelling in the sources is found under the key the library derives.
+// library's own look-ups: every symbol has a real text, every name of every
+// shipped language is translated, no text names two units, and every
+// alternate spelling in the sources is found under the key the library
+// derives.
 #include "Units/NvUnitsDisplayNames.h"
 #include "Units/UnitsNameTables.h"
 
@@ -24,7 +25,12 @@ namespace {
 
 const QString kLibDir = QStringLiteral(NV_TEST_TRANSLATIONS_DIR);
 const QString kSources = QStringLiteral(NV_TEST_TRANSLATION_SOURCES);
-const char* const kLocales[] = {"en-US", "de-DE", "fr-FR"};
+
+// The shipped locales as the build names them, en-US first.
+QStringList ShippedLocales()
+{
+    return QStringLiteral(NV_TEST_LOCALES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 // Names of the locale's own files, loaded through the translator files path.
 std::unique_ptr<UnitsDisplayNames> NamesOf(const QString& locale)
@@ -49,9 +55,9 @@ bool IsBuiltInText(const QString& text)
 
 TEST(Translations, EverySymbolHasARealTextInEveryLocale)
 {
-    for (const char* locale : kLocales) {
-        SCOPED_TRACE(locale);
-        const auto names = NamesOf(QString::fromLatin1(locale));
+    for (const QString& locale : ShippedLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        const auto names = NamesOf(locale);
         int kindZero = 0;
         for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
             const QString text = names->GetUnitSymbolText(e->id);
@@ -65,10 +71,23 @@ TEST(Translations, EverySymbolHasARealTextInEveryLocale)
     }
 }
 
-// Words that French or German write exactly as English does: SI and other
-// unit names taken over unchanged, and a few common nouns. A prefixed unit
-// (kilowatt, mégawatt...) counts as its unit.
-bool SameWordInLanguage(const QString& name)
+// Words of one language that it writes exactly as English does, beyond the
+// unit names below: common nouns and adjectives of its names.
+QSet<QString> OwnSameWords(const QString& locale)
+{
+    static const QMap<QString, QSet<QString>> words = {
+        {QStringLiteral("es-ES"), {QStringLiteral("general"), QStringLiteral("imperial")}},
+        {QStringLiteral("it-IT"), {QStringLiteral("area"), QStringLiteral("hand"), QStringLiteral("candlepower")}},
+        {QStringLiteral("pt-BR"), {QStringLiteral("torque"), QStringLiteral("imperial"), QStringLiteral("pint"),
+                                   QStringLiteral("cord")}},
+    };
+    return words.value(locale);
+}
+
+// Words that the shipped languages write exactly as English does: SI and
+// other unit names taken over unchanged, and a few common nouns. A prefixed
+// unit (kilowatt, mégawatt, kibibyte...) counts as its unit.
+bool SameWordInLanguage(const QString& locale, const QString& name)
 {
     static const QSet<QString> words = {
         // unit names
@@ -88,17 +107,21 @@ bool SameWordInLanguage(const QString& name)
         QStringLiteral("minim"), QStringLiteral("rope"), QStringLiteral("bolt"), QStringLiteral("cycle"),
         QStringLiteral("faraday"), QStringLiteral("abvolt"), QStringLiteral("statvolt"), QStringLiteral("calorie"),
         QStringLiteral("mho"), QStringLiteral("dyne"), QStringLiteral("minute"), QStringLiteral("annum"),
+        QStringLiteral("byte"), QStringLiteral("oersted"), QStringLiteral("cable"), QStringLiteral("bushel"),
+        QStringLiteral("ampere"), QStringLiteral("angstrom"), QStringLiteral("stere"),
         // common nouns of group and format names
         QStringLiteral("volume"), QStringLiteral("concentration"), QStringLiteral("inductance"),
         QStringLiteral("luminance"), QStringLiteral("angle"), QStringLiteral("fraction"), QStringLiteral("us"),
         QStringLiteral("iso"), QStringLiteral("force"),
     };
     static const QRegularExpression prefix(QStringLiteral(
-        "^(yotta|zetta|exa|peta|tera|giga|mega|kilo|hecto|deca|deci|centi|milli|micro|nano|pico|femto|atto|zepto|yocto)"));
+        "^(yotta|zetta|exa|peta|tera|giga|mega|kilo|hecto|deca|deci|centi|milli|micro|nano|pico|femto|atto|zepto|yocto"
+        "|kibi|mebi|gibi|tebi|pebi|exbi|zebi|yobi)"));
     const QStringList parts = name.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")),
                                                    Qt::SkipEmptyParts);
+    const QSet<QString> own = OwnSameWords(locale);
     for (QString word : parts) {
-        if (words.contains(word))
+        if (words.contains(word) || own.contains(word))
             continue;
         while (word.contains(prefix))
             word.remove(prefix);
@@ -108,23 +131,25 @@ bool SameWordInLanguage(const QString& name)
     return !parts.isEmpty();
 }
 
-TEST(Translations, EveryNameIsTranslatedInGermanAndFrench)
+TEST(Translations, EveryNameIsTranslatedInEveryShippedLanguage)
 {
-    for (const char* locale : {"de-DE", "fr-FR"}) {
-        SCOPED_TRACE(locale);
-        const auto names = NamesOf(QString::fromLatin1(locale));
+    const QStringList locales = ShippedLocales();
+    ASSERT_EQ(locales.value(0), QStringLiteral("en-US"));
+    for (const QString& locale : locales.mid(1)) {
+        SCOPED_TRACE(locale.toStdString());
+        const auto names = NamesOf(locale);
         QStringList untranslated;
         for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e) {
-            if (names->GetUnitGroupName(e->id) == e->name && !SameWordInLanguage(e->name))
+            if (names->GetUnitGroupName(e->id) == e->name && !SameWordInLanguage(locale, e->name))
                 untranslated << e->name;
         }
         for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e) {
-            if (names->GetUnitTypeName(e->id) == e->name && !SameWordInLanguage(e->name))
+            if (names->GetUnitTypeName(e->id) == e->name && !SameWordInLanguage(locale, e->name))
                 untranslated << e->name;
         }
         for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e) {
             if (names->GetNumberFormatName(static_cast<NumberFormat>(e->format)) == e->name
-                && !SameWordInLanguage(e->name))
+                && !SameWordInLanguage(locale, e->name))
                 untranslated << e->name;
         }
         EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(", ")).toStdString();
@@ -136,8 +161,8 @@ TEST(Translations, EveryNameIsTranslatedInGermanAndFrench)
 TEST(Translations, NoTextNamesTwoUnits)
 {
     QMap<QString, QSet<int>> owners;
-    for (const char* locale : kLocales) {
-        const auto names = NamesOf(QString::fromLatin1(locale));
+    for (const QString& locale : ShippedLocales()) {
+        const auto names = NamesOf(locale);
         for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
             const int unit = e->id & 0xFFFFF;
             owners[names->GetUnitSymbolText(e->id)].insert(unit);
@@ -162,10 +187,10 @@ TEST(Translations, AlternatesOfTheSourcesAreFound)
             idOfKey.insert(e->key, e->id);
     }
     static const QRegularExpression alternateKey(QStringLiteral("^(eS.+)_Alternate([0-9]+)$"));
-    for (const char* locale : kLocales) {
-        SCOPED_TRACE(locale);
-        const auto names = NamesOf(QString::fromLatin1(locale));
-        QFile file(kSources + QLatin1Char('/') + QLatin1String(locale)
+    for (const QString& locale : ShippedLocales()) {
+        SCOPED_TRACE(locale.toStdString());
+        const auto names = NamesOf(locale);
+        QFile file(kSources + QLatin1Char('/') + locale
                    + QStringLiteral("/NvCoreUnitsUI_units_parsing_alternate_symbols.ts"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
