@@ -154,7 +154,7 @@ def catalogue():
         if m:
             groups[int(m.group(1))] = (m.group(2), [int(x) for x in m.group(4).split(',')])
     units = []
-    for name in ('UnitCatalogueUnitsA.inc', 'UnitCatalogueUnitsB.inc'):
+    for name in ('UnitCatalogueUnitTypes1To19.inc', 'UnitCatalogueUnitTypes20To73.inc'):
         for line in open(os.path.join(CAT, name), encoding='utf-8'):
             m = re.match(r'NV_UNIT\((0x[0-9A-Fa-f]+), "((?:[^"\\]|\\.)*)", "[^"]*", (.*)\)', line.split('//')[0].strip())
             if m:
