@@ -12,7 +12,7 @@ FUZZ_TARGETS = parse symbol_strings format translation_file
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-plain test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install clean
+.PHONY: all deps build test test-plain test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install docs clean
 
 all: build
 
@@ -72,6 +72,15 @@ demo: build
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(or $(PREFIX),/usr/local)
+
+# The API reference of the exported headers, as HTML. The Doxyfile fails on
+# any warning, so an undocumented exported member stops it (the plain tests
+# run the same check).
+DOCS_DIR ?= $(BUILD_DIR)/docs
+VERSION := $(shell sed -nE 's/^project.NvCoreUnitsUI VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+docs: deps
+	( cat Doxyfile; echo "OUTPUT_DIRECTORY = $(DOCS_DIR)"; echo "PROJECT_NUMBER = $(VERSION)" ) | doxygen -
+	@echo "API reference: $(DOCS_DIR)/html/index.html"
 
 # Benchmarks: a Release build of its own; each program runs with repetitions
 # and writes JSON, and the report prints the medians and the target ratios.

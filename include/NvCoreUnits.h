@@ -11,6 +11,7 @@ namespace ndp {
 /// Every catalogue id is a valid value; teType names only the units that code
 /// refers to directly, any other unit type id converts to it as well.
 struct IDesignPropertyUnits {
+    /// Unit group ids: group k is k * 0x1000.
     enum teGroup : int {
         eGroupNone = 0,
         eGroupDimensionless = 0x1000,
@@ -87,6 +88,7 @@ struct IDesignPropertyUnits {
         eGroupElectricalResistivity = 0x48000,
         eGroupSpecificHeatOfVaporization = 0x49000
     };
+    /// Unit type ids: the group id plus the unit's index in its group.
     enum teType : int {
         eTypeNone = 0,
         eTypeUnitless = 0x1001,
@@ -130,13 +132,13 @@ enum ErrorCode {
 
 /// Numeric formats of a formatter.
 enum NumberFormat {
-    eNFExponential = 0,
-    eNFExponentialLower = 1,
-    eNFFixedPoint = 2,
-    eNFGeneral = 3,
-    eNFGeneralLower = 4,
-    eNFNumber = 5,
-    eNFFraction = 6
+    eNFExponential = 0,      ///< one digit, precision decimals, exponent: "1.23E03"
+    eNFExponentialLower = 1, ///< as eNFExponential with "e": "1.23e03"
+    eNFFixedPoint = 2,       ///< precision decimals, no digit grouping: "1234.50"
+    eNFGeneral = 3,          ///< precision significant digits, exponential ("E") for large or small numbers
+    eNFGeneralLower = 4,     ///< as eNFGeneral with "e"
+    eNFNumber = 5,           ///< precision decimals with digit grouping: "1,234.50" (the default)
+    eNFFraction = 6          ///< whole number and a binary fraction: "1 1/4"
 };
 
 /// Unit symbol identifier: variant in bits 20-27, group in bits 12-19,
@@ -145,65 +147,87 @@ typedef int UnitSymbol;
 
 /// Exponents of the seven SI base dimensions of a quantity.
 struct NVCOREUNITS_EXPORT DimensionTag {
-    int length = 0;
-    int mass = 0;
-    int time = 0;
-    int electricCurrent = 0;
-    int temperature = 0;
-    int amountOfSubstance = 0;
-    int luminousIntensity = 0;
+    int length = 0;            ///< exponent of the metre
+    int mass = 0;              ///< exponent of the kilogram
+    int time = 0;              ///< exponent of the second
+    int electricCurrent = 0;   ///< exponent of the ampere
+    int temperature = 0;       ///< exponent of the kelvin
+    int amountOfSubstance = 0; ///< exponent of the mole
+    int luminousIntensity = 0; ///< exponent of the candela
 
+    /// A dimensionless quantity: every exponent 0.
     DimensionTag() = default;
+    /// The exponents in the order of the members.
     DimensionTag(int l, int m, int t, int i = 0, int th = 0, int n = 0, int j = 0)
         : length(l), mass(m), time(t), electricCurrent(i), temperature(th),
           amountOfSubstance(n), luminousIntensity(j) {}
 
     /// Entry k (0 to 6) in the order above; out of range reads 0.
     int operator[](int k) const;
+    /// True when every exponent is 0 (a dimensionless quantity or an angle).
     bool IsZero() const;
+    /// True when all seven exponents are equal.
     bool operator==(const DimensionTag& other) const;
+    /// True when any exponent differs.
     bool operator!=(const DimensionTag& other) const { return !(*this == other); }
+    /// Dimension of a product: the exponents added.
     DimensionTag operator+(const DimensionTag& other) const;
+    /// Dimension of a quotient: the other's exponents subtracted.
     DimensionTag operator-(const DimensionTag& other) const;
+    /// Dimension of a power: every exponent multiplied by power.
     DimensionTag operator*(int power) const;
 };
 
 /// A quantity: a factor to the coherent SI unit and its dimension.
 class NVCOREUNITS_EXPORT GenericConverter {
 public:
+    /// A quantity of factor coherent SI units of dimension tag.
     explicit GenericConverter(double factor = 1.0, const DimensionTag& tag = DimensionTag());
+    /// Copies factor and tag.
     GenericConverter(const GenericConverter& other);
+    /// Copies factor and tag.
     GenericConverter& operator=(const GenericConverter& other);
+    /// Takes factor and tag.
     GenericConverter& operator=(GenericConverter&& other) noexcept;
     virtual ~GenericConverter();
 
     /// Base value to this unit. Fails (non-zero) when tag is not this tag.
     virtual int ConvertFromBase(double baseValue, const DimensionTag& tag, double* out) const;
+    /// How many coherent SI units one of this unit is.
     virtual double GetFactor() const;
     /// Value in this unit to base. Fails (non-zero) when tag is not this tag.
     virtual int ConvertToBase(double value, double* out, const DimensionTag& tag) const;
 
+    /// Dimension of the quantity.
     const DimensionTag& GetDimTag() const { return m_tag; }
 
+    /// The product quantity: factors multiplied, exponents added; offsets
+    /// of either side are not carried.
     GenericConverter operator*(const GenericConverter& other) const;
+    /// The quotient quantity: factors divided, exponents subtracted.
     GenericConverter operator/(const GenericConverter& other) const;
 
 protected:
-    double m_factor;
-    DimensionTag m_tag;
+    double m_factor;    ///< coherent SI units per unit
+    DimensionTag m_tag; ///< dimension of the quantity
 };
 
 /// Converter of one catalogue unit type; offset scales (degree Celsius,
 /// degree Fahrenheit) add their offset: base = value * factor + offset.
 class NVCOREUNITS_EXPORT UnitConverter : public GenericConverter {
 public:
+    /// Converter of unit type unitId: base = value * factor + offset, in dimension tag.
     UnitConverter(int unitId, double factor, double offset, const DimensionTag& tag);
     ~UnitConverter() override;
 
+    /// (baseValue - offset) / factor. Fails (non-zero) when tag is not this tag.
     int ConvertFromBase(double baseValue, const DimensionTag& tag, double* out) const override;
+    /// value * factor + offset. Fails (non-zero) when tag is not this tag.
     int ConvertToBase(double value, double* out, const DimensionTag& tag) const override;
 
+    /// The unit type id this converter belongs to.
     int GetUnitId() const { return m_unitId; }
+    /// Base value of the unit's zero; 0 except for offset scales.
     double GetOffset() const { return m_offset; }
 
 private:
@@ -216,6 +240,7 @@ class UnitsConfigImp;
 /// The process-wide catalogue.
 class NVCOREUNITS_EXPORT UnitsConfig {
 public:
+    /// The catalogue, built on first use; never null.
     static UnitsConfig* GetInstance();
 
     /// Converter of a unit type id, or of the unit of a symbol id; null if unknown.
@@ -224,7 +249,9 @@ public:
     int FindUnitGroup(const DimensionTag& tag) const;
     /// Count-then-fill: with a null out the count is returned, else out is filled.
     int GetUnitGroups(int* out) const;
+    /// Unit type ids of a group in catalogue order, count-then-fill; 0 for an unknown group.
     int GetUnitTypes(int group, int* out) const;
+    /// Symbol ids of a unit type by variant, count-then-fill; 0 for an unknown unit type.
     int GetUnitSymbols(int type, int* out) const;
     /// Global name of a group, unit type or symbol id; empty if unknown.
     /// Global names are ASCII, without spaces, unique within their kind and
@@ -252,13 +279,20 @@ class NVCOREUNITS_EXPORT UnitsUtilities {
 public:
     /// length receives a capacity that holds the name and its terminator.
     static ErrorCode GetGlobalNameLength(int id, unsigned int& length);
+    /// length receives a capacity that holds the format's name and its terminator.
     static ErrorCode GetGlobalNameLength(NumberFormat format, unsigned int& length);
+    /// Copies the global name of a group, unit type or symbol id, terminated.
     static ErrorCode GetGlobalName(int id, wchar_t* buffer, unsigned int capacity);
+    /// Copies the global name of a numeric format, terminated.
     static ErrorCode GetGlobalName(NumberFormat format, wchar_t* buffer, unsigned int capacity);
 
+    /// Unit group of a global name ("Length").
     static ErrorCode GetUnitGroup(const wchar_t* name, ndp::IDesignPropertyUnits::teGroup& group);
+    /// Unit type of a global name ("MeterPerSecondSquared").
     static ErrorCode GetUnitType(const wchar_t* name, ndp::IDesignPropertyUnits::teType& type);
+    /// Unit symbol id of a global name ("mPers2").
     static ErrorCode GetUnitSymbol(const wchar_t* name, UnitSymbol& symbol);
+    /// Numeric format of a global name ("FixedPoint").
     static ErrorCode GetNumericFormat(const wchar_t* name, NumberFormat& format);
 };
 

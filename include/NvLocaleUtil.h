@@ -44,7 +44,8 @@ public:
     /// the only folder searched; otherwise the application folder, its
     /// locale subfolder, the module's folder and its locale subfolder are
     /// tried in that order, and on Linux last the locale subfolder of the
-    /// installed data folder (<libdir>/../share/NvCoreUnitsUI/translations).
+    /// installed data folder (share/NvCoreUnitsUI/translations beside the
+    /// library folder).
     static QString ResolveTranslatorFile(const QString& moduleName, const QString& fileName,
                                          const QString& locale, const QString& translatorFilesPath);
     /// Target of a symbolic link (one level, relative targets resolved
@@ -60,6 +61,7 @@ public:
 /// Identifier-to-name conversion, as LocaleUtil::LCIDToLocaleName.
 class NVCOREUNITSUI_EXPORT LCIDUtil {
 public:
+    /// Name of the first table entry with this identifier, or "en-US".
     static const char* LCIDToLocaleName(unsigned long lcid);
 };
 

@@ -43,11 +43,14 @@ public:
     /// Global name of a unit group, unit type or symbol id; empty when unknown.
     static QString GetUnitGlobalName(int id);
 
-    /// Look-ups by global name. An empty name gives eEFailed and leaves the
-    /// out value untouched; otherwise the core library's code is returned.
+    /// Numeric format of a global name ("FixedPoint"). An empty name gives
+    /// eEFailed and leaves format untouched; otherwise the core library's code.
     static ErrorCode GetNumberFormatId(const QString& name, NumberFormat& format);
+    /// Unit group of a global name ("Length"), as GetNumberFormatId.
     static ErrorCode GetUnitGroup(const QString& name, ndp::IDesignPropertyUnits::teGroup& group);
+    /// Unit symbol id of a global name ("mPers2"), as GetNumberFormatId.
     static ErrorCode GetUnitSymbol(const QString& name, UnitSymbol& symbol);
+    /// Unit type of a global name ("MeterPerSecondSquared"), as GetNumberFormatId.
     static ErrorCode GetUnitType(const QString& name, ndp::IDesignPropertyUnits::teType& type);
 };
 

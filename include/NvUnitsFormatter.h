@@ -31,6 +31,7 @@ public:
     UnitsFormatter(const UnitsFormatter& other);
     /// After assignment this handle shares the source's implementation.
     UnitsFormatter& operator=(const UnitsFormatter& other);
+    /// Releases this handle; the last handle of an implementation deletes it.
     virtual ~UnitsFormatter();
 
     // --- number settings ----------------------------------------------
@@ -72,17 +73,27 @@ public:
     /// An empty sign is allowed; null is ignored.
     void SetNegativeSign(const wchar_t* sign);
 
+    /// Whether a positive number is written with the positive sign; default true.
     bool IncludePositiveSignInNumber() const;
+    /// Writes the positive sign before positive numbers, or not.
     void SetIncludePositiveSignInNumber(bool include);
+    /// Whether a negative number is written with the negative sign; default true.
     bool IncludeNegativeSignInNumber() const;
+    /// Writes the negative sign before negative numbers, or not.
     void SetIncludeNegativeSignInNumber(bool include);
+    /// Whether a positive exponent is written with the positive sign; default false.
     bool IncludePositiveSignInExponent() const;
+    /// Writes the positive sign before positive exponents, or not.
     void SetIncludePositiveSignInExponent(bool include);
+    /// Whether a negative exponent is written with the negative sign; default true.
     bool IncludeNegativeSignInExponent() const;
+    /// Writes the negative sign before negative exponents, or not.
     void SetIncludeNegativeSignInExponent(bool include);
 
     /// Stored and returned only; exponents always have at least two digits.
+    /// Default true.
     bool AllowTwoDigitExponent() const;
+    /// Stores the flag; it does not change how exponents are written.
     void SetAllowTwoDigitExponent(bool allow);
 
     /// Writes exactly ten characters (the glyphs of 0 to 9), no terminator.

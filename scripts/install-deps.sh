@@ -10,6 +10,7 @@ qtbase5-dev qttools5-dev qttools5-dev-tools
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
 libicu-dev libudunits2-dev
+doxygen
 locales"
 
 missing=""
