@@ -80,6 +80,8 @@ QSet<QString> OwnSameWords(const QString& locale)
         {QStringLiteral("it-IT"), {QStringLiteral("area"), QStringLiteral("hand"), QStringLiteral("candlepower")}},
         {QStringLiteral("pt-BR"), {QStringLiteral("torque"), QStringLiteral("imperial"), QStringLiteral("pint"),
                                    QStringLiteral("cord")}},
+        {QStringLiteral("pl-PL"), {QStringLiteral("gram"), QStringLiteral("grad"), QStringLiteral("steradian"),
+                                   QStringLiteral("hand")}},
     };
     return words.value(locale);
 }
@@ -125,7 +127,7 @@ bool SameWordInLanguage(const QString& locale, const QString& name)
             continue;
         while (word.contains(prefix))
             word.remove(prefix);
-        if (!words.contains(word))
+        if (!words.contains(word) && !own.contains(word))
             return false;
     }
     return !parts.isEmpty();
