@@ -57,7 +57,7 @@ struct ProcessNames {
     // Translation context of the symbols of each group ("UnitSymbol_Length"),
     // by group id; filled once with the other maps, then only read.
     QMap<int, QByteArray> symbolContexts; // UTF-8, as translators are asked
-    const QStringList emptyList;
+    const QStringList emptyList {};
 };
 
 ProcessNames& Names()

@@ -13,7 +13,7 @@ foreach(relative IN LISTS nv_fixture_sources)
   get_filename_component(qm_folder ${nv_fixture_qm_dir}/${qm_relative} DIRECTORY)
   add_custom_command(OUTPUT ${nv_fixture_qm_dir}/${qm_relative}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_folder}
-    COMMAND Qt5::lrelease -silent ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} -qm ${nv_fixture_qm_dir}/${qm_relative}
+    COMMAND ${QT}::lrelease -silent ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} -qm ${nv_fixture_qm_dir}/${qm_relative}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} VERBATIM)
   list(APPEND nv_outputs ${nv_fixture_qm_dir}/${qm_relative})
 endforeach()

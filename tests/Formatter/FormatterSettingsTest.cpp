@@ -185,7 +185,8 @@ TEST(FormatterSettings, CopiesShareOneImplementation)
     assigned.GetNegativeSign(sign, 4);
     EXPECT_EQ(std::wstring(sign), L"~");
 
-    assigned = assigned;
+    const UnitsFormatter& self = assigned; // through a reference, as a self-assignment happens in real code
+    assigned = self;
     EXPECT_EQ(assigned.GetNumberDecimalPrecision(), 5);
     UnitsFormatter other;
     assigned = other;

@@ -27,9 +27,11 @@ TEST(PlatformModule, LoadedModuleIsFoundByItsWindowsName)
 
 TEST(PlatformModule, VersionedSharedObjectsCount)
 {
-    // Qt's core library is loaded as libQt5Core.so.5.
-    const QString found = os::ModuleFilePath(QStringLiteral("Qt5Core.dll"));
-    EXPECT_TRUE(QFileInfo(found).fileName().startsWith(QStringLiteral("libQt5Core.so"))) << found.toStdString();
+    // Qt's core library is loaded as libQt<major>Core.so.<major>.
+    const QString core = QStringLiteral("Qt%1Core").arg(QT_VERSION_MAJOR);
+    const QString found = os::ModuleFilePath(core + QStringLiteral(".dll"));
+    EXPECT_TRUE(QFileInfo(found).fileName().startsWith(QStringLiteral("lib") + core + QStringLiteral(".so")))
+        << found.toStdString();
 }
 
 TEST(PlatformModule, UnknownOrPartialNamesGiveTheExecutable)

@@ -18,7 +18,7 @@ foreach(ts IN LISTS nv_fixture_sources)
   get_filename_component(name ${ts} NAME_WE)
   add_custom_command(OUTPUT ${nv_qm_dir}/${name}.qm
     COMMAND ${CMAKE_COMMAND} -E make_directory ${nv_qm_dir}
-    COMMAND Qt5::lrelease -silent ${ts} -qm ${nv_qm_dir}/${name}.qm
+    COMMAND ${QT}::lrelease -silent ${ts} -qm ${nv_qm_dir}/${name}.qm
     DEPENDS ${ts} VERBATIM)
   list(APPEND nv_fixture_outputs ${nv_qm_dir}/${name}.qm)
 endforeach()

@@ -78,9 +78,6 @@ const ParseCase kParseCases[] = {
     {L"5 #", kMeter},
 };
 
-constexpr int kFormatCaseCount = sizeof kFormatCases / sizeof *kFormatCases;
-constexpr int kParseCaseCount = sizeof kParseCases / sizeof *kParseCases;
-
 // What one formatter answered for every case, in case order.
 struct Answers {
     std::vector<ErrorCode> codes;

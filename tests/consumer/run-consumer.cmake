@@ -5,7 +5,7 @@ if(SANITIZE)
   list(APPEND extra "-DCMAKE_CXX_FLAGS=-fsanitize=${SANITIZE}" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=${SANITIZE}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR}
-    -DCMAKE_PREFIX_PATH=${PREFIX} ${extra} RESULT_VARIABLE rc)
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DNVUNITS_QT_MAJOR=${QT_MAJOR} ${extra} RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "consumer configure failed: ${rc}")
 endif()

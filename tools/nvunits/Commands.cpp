@@ -73,7 +73,11 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
         return status;
     }
     QTextStream in(stdin);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    in.setEncoding(QStringConverter::Utf8);
+#else
     in.setCodec("UTF-8");
+#endif
     int line = 0;
     QString text;
     while (in.readLineInto(&text)) {
