@@ -1,18 +1,20 @@
 # Quick start: `make demo` builds and runs the main job, `make test` builds
-# and runs every test: the plain build, the AddressSanitizer and
+# and runs every test: the plain build on Qt 6 and on Qt 5.15, the
+# AddressSanitizer and
 # UndefinedBehaviorSanitizer build, the thread tests under ThreadSanitizer,
 # and a short bounded run of each fuzz target.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
+QT5_DIR ?= build-qt5
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_TARGETS = parse symbol_strings format translation_file
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-plain test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install docs clean
+.PHONY: all deps build test test-plain test-qt5 test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install docs clean
 
 all: build
 
@@ -25,6 +27,13 @@ build: deps
 
 test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# The default build is on Qt 6; the plain suite, with the installed-package
+# consumer, also runs on Qt 5.15.
+test-qt5: deps
+	cmake -S . -B $(QT5_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNVUNITS_QT_MAJOR=5 -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake --build $(QT5_DIR) -j$(JOBS)
+	ctest --test-dir $(QT5_DIR) --output-on-failure -j$(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DNVUNITS_SANITIZE=address,undefined -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
@@ -65,7 +74,7 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	$(call run-fuzz,$(FUZZ_TEST_SECONDS))
 
-test: test-plain test-asan test-tsan test-fuzz
+test: test-plain test-qt5 test-asan test-tsan test-fuzz
 
 demo: build
 	@sh scripts/demo.sh $(BUILD_DIR)
@@ -98,4 +107,4 @@ bench: deps
 	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(QT5_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
