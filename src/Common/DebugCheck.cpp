@@ -3,17 +3,11 @@
 
 #include <QtGlobal>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 void ReportDebugCheck(const char* sourcePath, const char* condition)
 {
     qWarning("%s: debug check failed: %s", sourcePath ? sourcePath : "", condition ? condition : "");
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

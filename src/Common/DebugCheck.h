@@ -2,18 +2,12 @@
 // the source path that names its component, and the operation goes on.
 #pragma once
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Emits "<sourcePath>: debug check failed: <condition>" through qWarning.
 void ReportDebugCheck(const char* sourcePath, const char* condition);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units
 
 // Reports text when cond is false; evaluates to cond.
 #define NV_DEBUG_CHECK(sourcePath, cond, text)                                                    \

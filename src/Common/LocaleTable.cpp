@@ -5,10 +5,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace locale {
+namespace norvel::platform::core::locale {
 
 const char kDefaultLocaleName[] = "en-US";
 const char kDefaultThreeLetterName[] = "eng";
@@ -311,7 +308,4 @@ os::CompareResult CompareForLcid(unsigned long lcid, const QString& first, const
     return os::CompareForLocale(cachedName, first, second);
 }
 
-} // namespace locale
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::locale

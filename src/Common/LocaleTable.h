@@ -7,10 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace locale {
+namespace norvel::platform::core::locale {
 
 struct LocaleEntry {
     char name[16];
@@ -41,7 +38,4 @@ extern const char kDefaultLocaleName[];
 extern const char kDefaultThreeLetterName[];
 const unsigned long kDefaultLcid = 0x0409;
 
-} // namespace locale
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::locale

@@ -6,10 +6,7 @@
 
 #include <QStringList>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace locale {
+namespace norvel::platform::core::locale {
 
 const char* LocaleUtil::LCIDToLocaleName(unsigned long lcid)
 {
@@ -59,7 +56,4 @@ const char* LCIDUtil::LCIDToLocaleName(unsigned long lcid)
     return LocaleUtil::LCIDToLocaleName(lcid);
 }
 
-} // namespace locale
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::locale

@@ -12,10 +12,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace locale {
+namespace norvel::platform::core::locale {
 
 namespace {
 
@@ -139,7 +136,4 @@ bool LocaleUtil::InstallTranslator(const QString& moduleName)
     return manager->InstallTranslator(moduleName);
 }
 
-} // namespace locale
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::locale

@@ -11,10 +11,7 @@
 #include <atomic>
 #include <mutex>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -104,7 +101,4 @@ bool UnitsManager::SetTranslatorFilesPath(const wchar_t* path)
     return m_imp->SetTranslatorFilesPath(StringUtil::WcharToQString(path));
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

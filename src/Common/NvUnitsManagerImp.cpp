@@ -11,10 +11,7 @@
 #include <QDir>
 #include <QLocale>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 using locale::LocaleUtil;
 
@@ -129,7 +126,4 @@ void UnitsManagerImp::ReloadTranslators()
         ReloadTranslator(*translator);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -6,10 +6,7 @@
 #include <QMap>
 #include <QString>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class Translator;
 
@@ -52,7 +49,4 @@ private:
     unsigned long m_localeId;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -9,10 +9,7 @@
 #include <cwchar>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -158,7 +155,4 @@ ErrorCode StringUtil::GetUnitType(const QString& name, ndp::IDesignPropertyUnits
     return UnitsUtilities::GetUnitType(ToTerminatedWide(name).data(), type);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

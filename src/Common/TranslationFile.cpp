@@ -15,10 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -334,7 +331,4 @@ bool ReadTranslationSourceTexts(const QString& path, QSet<QByteArray>& texts)
     return ReadTranslationFile(path, data) && ReadTranslationSourceTexts(data, texts);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -12,10 +12,7 @@
 
 class QTranslator;
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Largest translation file read: QTranslator takes the length of its data
 /// as an int. The library's own files are below 100 KB.
@@ -58,7 +55,4 @@ bool ReadTranslationSourceTexts(const QString& path, QSet<QByteArray>& texts);
 /// The same for data already read and checked.
 bool ReadTranslationSourceTexts(const QByteArray& data, QSet<QByteArray>& texts);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 Translator::Translator(const QString& moduleName, const QString& fileName)
     : m_moduleName(moduleName), m_fileName(fileName)
@@ -34,7 +31,4 @@ void Translator::SetLoadedFile(const QString& path)
     m_loadedFile = path;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

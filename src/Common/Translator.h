@@ -7,10 +7,7 @@
 #include <QString>
 #include <QTranslator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class Translator : public QTranslator {
 public:
@@ -35,7 +32,4 @@ private:
     QByteArray m_data; // what the translator reads; see the destructor
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -1,10 +1,7 @@
 // Dimension tags and the two converter classes of the core units library.
 #include "NvCoreUnits.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 int DimensionTag::operator[](int k) const
 {
@@ -116,7 +113,4 @@ int UnitConverter::ConvertToBase(double value, double* out, const DimensionTag& 
     return 0;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

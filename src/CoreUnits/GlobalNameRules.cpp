@@ -5,10 +5,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -76,7 +73,4 @@ const char* GlobalNameRules::ForNumberFormat(int format)
     return kNames[format];
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -4,10 +4,7 @@
 
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class GlobalNameRules {
 public:
@@ -24,7 +21,4 @@ public:
     static const char* ForNumberFormat(int format);
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

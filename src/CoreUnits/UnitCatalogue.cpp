@@ -3,11 +3,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
-namespace catalogue {
+namespace norvel::platform::core::units::catalogue {
 
 namespace {
 
@@ -215,8 +211,4 @@ const UnitRow* Units(int* count)
     return kUnits;
 }
 
-} // namespace catalogue
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units::catalogue

@@ -3,11 +3,7 @@
 // it; NvCoreUnitsUI builds its English name tables and symbol keys from it.
 #pragma once
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
-namespace catalogue {
+namespace norvel::platform::core::units::catalogue {
 
 /// The number of unit groups; group numbers run from 1 to it.
 constexpr int kGroupCount = 73;
@@ -31,8 +27,4 @@ struct UnitRow {
 const GroupRow* Groups(int* count);
 const UnitRow* Units(int* count);
 
-} // namespace catalogue
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units::catalogue

@@ -5,10 +5,7 @@
 // take ids apart and put them together with these alone.
 #pragma once
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 constexpr int kIndexMask = 0xFFF;
 constexpr int kGroupShift = 12;
@@ -37,7 +34,4 @@ constexpr int SymbolId(int type, int variant) { return (variant << kVariantShift
 static_assert(kGroupMask == 0xFF000 && kVariantMask == 0xFF00000 && kIdMask == 0xFFFFFFF,
               "the id layout is part of the exported interface");
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -3,10 +3,7 @@
 
 #include "CoreUnits/UnitsConfigImp.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 UnitsConfig* UnitsConfig::GetInstance()
 {
@@ -78,7 +75,4 @@ std::wstring UnitsConfig::GetGlobalName(int id) const
     return std::wstring(name->begin(), name->end());
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -7,10 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -160,7 +157,4 @@ int UnitsConfigImp::SymbolByName(const std::string& name) const
     return it == m_symbolNames.end() ? 0 : it->second;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

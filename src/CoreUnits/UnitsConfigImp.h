@@ -10,10 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class UnitsConfigImp {
 public:
@@ -64,7 +61,4 @@ private:
     std::unordered_map<std::string, int> m_symbolNames;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 
 #include <cstring>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -130,7 +127,4 @@ ErrorCode UnitsUtilities::GetNumericFormat(const wchar_t* name, NumberFormat& fo
     return eEFailed;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 #include "Formatter/WideText.h"
 #include "Parser/TextTrie.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 // The levels below this one, owned by the trie.
 struct CustomParseLevel::Data {
@@ -106,7 +103,4 @@ CustomSymbol* CustomParseTable::Find(const std::vector<std::wstring>& texts) con
     return level->Symbol();
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

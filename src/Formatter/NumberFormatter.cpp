@@ -10,10 +10,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 NumberSettings::NumberSettings()
     : negativeSign(L"-"),
@@ -253,7 +250,4 @@ int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar
     return static_cast<int>(used);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

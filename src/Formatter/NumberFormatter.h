@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Flags of FormatNumber and FormatFraction; other bits are ignored.
 enum FormatNumberFlags : unsigned int {
@@ -60,7 +57,4 @@ public:
                               unsigned int capacity, unsigned int flags);
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

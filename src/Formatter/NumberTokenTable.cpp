@@ -6,10 +6,7 @@
 
 #include <map>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -105,7 +102,4 @@ int NumberTokenTable::FindLongestEntry(const wchar_t* text, int& length) const
     return *value;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

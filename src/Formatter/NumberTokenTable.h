@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Kind of a number-token string: 0 to 9 are digit values.
 enum NumberTokenKind {
@@ -72,7 +69,4 @@ private:
     mutable bool m_asciiValid = false;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

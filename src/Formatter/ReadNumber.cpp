@@ -10,10 +10,7 @@
 #include <limits>
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -230,7 +227,4 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
     return consumed;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

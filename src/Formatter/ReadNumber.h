@@ -3,10 +3,7 @@
 // token table.
 #pragma once
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class NumberTokenTable;
 
@@ -31,7 +28,4 @@ enum NumberScanFlags {
 /// digits after it is not part of the number ("5e-" reads 1 character).
 int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -4,10 +4,7 @@
 
 #include "Formatter/UnitsFormatterImp.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -306,7 +303,4 @@ ErrorCode UnitsFormatter::GetNumberFormatDisplayNameLength(NumberFormat format, 
     });
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -6,10 +6,7 @@
 #include "Symbols/CustomSymbol.h"
 #include "Symbols/IFormatSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,
                                     double* displayed)
@@ -58,7 +55,4 @@ ErrorCode UnitsFormatterImp::Format(double baseValue, const DimensionTag& tag, w
     return eEOk;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

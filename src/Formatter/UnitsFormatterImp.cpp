@@ -5,10 +5,7 @@
 
 #include "Formatter/WideText.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
 {
@@ -246,7 +243,4 @@ int UnitsFormatterImp::FormatFraction(double value, wchar_t* buffer, unsigned in
     return NumberFormatter::FormatFraction(m_number, value, buffer, capacity, flags);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

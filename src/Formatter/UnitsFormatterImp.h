@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class CustomSymbol;
 class IFormatSymbol;
@@ -164,7 +161,4 @@ private:
     std::atomic<int> m_refCount{1};
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

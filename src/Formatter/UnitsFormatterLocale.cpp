@@ -7,10 +7,7 @@
 #include "Parser/SymbolTable.h"
 #include "Units/NvUnitsDisplayNames.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 void UnitsFormatterImp::SetUpLocale(const wchar_t* locale)
 {
@@ -99,7 +96,4 @@ IFormatSymbol* UnitsFormatterImp::FindTableFormatSymbol(int symbol) const
     return m_lastFormatSymbol;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -9,10 +9,7 @@
 
 #include <climits>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -87,7 +84,4 @@ ErrorCode UnitsFormatterImp::GetNumberFormatDisplayNameLength(NumberFormat forma
     return eEOk;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

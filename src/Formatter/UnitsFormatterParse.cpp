@@ -17,10 +17,7 @@
 
 #include <cmath>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -157,7 +154,4 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
     return eEOk;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

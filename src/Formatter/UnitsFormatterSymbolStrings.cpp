@@ -9,10 +9,7 @@
 
 #include <climits>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -198,7 +195,4 @@ int UnitsFormatterImp::ParseSymbolString(const std::wstring& pattern, std::vecto
     return 0;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
-namespace widetext {
+namespace norvel::platform::core::units::widetext {
 
 void AppendUnit(std::wstring& out, wchar_t element)
 {
@@ -65,8 +61,4 @@ QString ToQString(const std::wstring& text)
     return out;
 }
 
-} // namespace widetext
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units::widetext

@@ -6,11 +6,7 @@
 
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
-namespace widetext {
+namespace norvel::platform::core::units::widetext {
 
 /// Appends one caller element as UTF-16: an element above 0xFFFF is read as
 /// that code point (a surrogate pair); one that is no code point becomes U+FFFD.
@@ -27,8 +23,4 @@ void CopyTruncated(const std::wstring& text, wchar_t* buffer, unsigned int capac
 /// empty, not a null, string.
 QString ToQString(const std::wstring& text);
 
-} // namespace widetext
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units::widetext

@@ -11,10 +11,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -335,7 +332,4 @@ int GSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
     return becomeUnit(tokens, position, isAngleRequest(tag) ? kGrad : kGram);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Groups of the requested dimension that the marks read differently.
 constexpr int kLengthGroup = 0x2000;
@@ -74,7 +71,4 @@ public:
               const DimensionTag& tag) const override;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -123,7 +120,4 @@ int WestSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
     return readSide(tokens, position, false);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

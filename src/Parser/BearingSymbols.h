@@ -7,10 +7,7 @@
 
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Whether the token at `it` is a side letter (E or W); false at the end.
 bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it);
@@ -39,7 +36,4 @@ public:
               const DimensionTag& tag) const override;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -4,10 +4,7 @@
 #include "Parser/OperandSymbols.h"
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -43,7 +40,4 @@ int Evaluate(TokenList& tokens, const DimensionTag& tag)
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

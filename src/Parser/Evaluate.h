@@ -5,17 +5,11 @@
 #include "NvCoreUnits.h"
 #include "Symbols/TokenList.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Runs the first and the second pass over tokens for the requested
 /// dimension tag. kGoOn when the list then starts with a ResultSymbol,
 /// kRefuse otherwise. Starts with a fresh per-parse context on the list.
 int Evaluate(TokenList& tokens, const DimensionTag& tag);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

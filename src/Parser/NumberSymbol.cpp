@@ -6,10 +6,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominator,
                     double& value)
@@ -63,7 +60,4 @@ int NumberSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool f
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 #include "Parser/RecycledBlock.h"
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class NumberSymbol : public IParseSymbol {
 public:
@@ -41,7 +38,4 @@ private:
 int ReadMixedNumber(const TokenList& tokens, TokenList::const_iterator denominator,
                     double& value);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 int OperandSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
                          const DimensionTag& /*tag*/) const
@@ -66,7 +63,4 @@ int ResultSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool f
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 #include "Parser/RecycledBlock.h"
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class OperandSymbol : public IParseSymbol {
 public:
@@ -51,7 +48,4 @@ public:
               const DimensionTag& tag) const override;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

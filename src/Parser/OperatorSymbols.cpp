@@ -8,10 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -222,7 +219,4 @@ int RightParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positi
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -5,10 +5,7 @@
 
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class OperatorSymbol : public IParseSymbol {
 public:
@@ -97,7 +94,4 @@ public:
 /// (look-ahead, parentheses). Fails instead of recursing without bound.
 int ParseNested(TokenList& tokens, TokenList::iterator& position, const DimensionTag& tag);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 #include <cstddef>
 #include <new>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define NV_RECYCLE_BLOCKS 0
@@ -66,7 +63,4 @@ private:
     }
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 int SpaceSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool,
                        const DimensionTag&) const
@@ -62,7 +59,4 @@ int DashSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool,
     return kRefuse;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -6,10 +6,7 @@
 
 #include "Symbols/IParseSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class SpaceSymbol : public IParseSymbol {
 public:
@@ -25,7 +22,4 @@ public:
               const DimensionTag& tag) const override;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -22,10 +22,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -436,7 +433,4 @@ int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const UnitsDi
     return 0;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

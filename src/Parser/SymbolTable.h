@@ -16,10 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class ISymbol;
 class IFormatSymbol;
@@ -133,7 +130,4 @@ private:
     std::vector<std::unique_ptr<ParseTexts>> m_parseTextVersions;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -340,7 +337,4 @@ void* TextTrieCore::FindLongest(const wchar_t* text, int size, int* length) cons
     return Walk(reader, length);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

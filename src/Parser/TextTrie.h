@@ -12,10 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 // Untyped tree shared by every TextTrie<T>. Values are opaque pointers; owned
 // ones are released through the deleter given at construction.
@@ -215,7 +212,4 @@ private:
     TextTrieCore m_core;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -9,10 +9,7 @@
 #include "Parser/SymbolTable.h"
 #include "Symbols/TokenList.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -91,7 +88,4 @@ int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table,
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -2,10 +2,7 @@
 // token table, and parse symbols found by longest match in the symbol table.
 #pragma once
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class IParseSymbol;
 class NumberTokenTable;
@@ -27,7 +24,4 @@ IParseSymbol* MatchParseSymbol(const SymbolTable& table, const wchar_t* text, in
 int TokenizeText(const NumberTokenTable& numberTokens, const SymbolTable& table, const wchar_t* text,
                  TokenList& tokens);
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -4,10 +4,7 @@
 
 #include <QString>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace os {
+namespace norvel::platform::core::os {
 
 /// The user's locale name, from the first non-empty of LC_ALL, LC_MESSAGES
 /// and LANG ("de_DE.UTF-8@euro" is read as "de-DE"). Empty when nothing is
@@ -46,7 +43,4 @@ bool ReadSymbolicLink(const QString& path, QString& target);
 /// when the process has none. True when one exists afterwards.
 bool EnsureApplication();
 
-} // namespace os
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::os

@@ -8,10 +8,7 @@
 
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace os {
+namespace norvel::platform::core::os {
 
 bool ReadSymbolicLink(const QString& path, QString& target)
 {
@@ -40,7 +37,4 @@ bool ReadSymbolicLink(const QString& path, QString& target)
     }
 }
 
-} // namespace os
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::os

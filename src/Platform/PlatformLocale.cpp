@@ -7,10 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace os {
+namespace norvel::platform::core::os {
 
 namespace {
 
@@ -66,7 +63,4 @@ CompareResult CompareForLocale(const QString& localeName, const QString& first, 
     return order < 0 ? eCRLessThan : (order > 0 ? eCRGreaterThan : eCREqual);
 }
 
-} // namespace os
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::os

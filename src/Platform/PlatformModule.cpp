@@ -9,10 +9,7 @@
 
 #include <link.h>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace os {
+namespace norvel::platform::core::os {
 
 namespace {
 
@@ -141,7 +138,4 @@ bool EnsureApplication()
     return application != nullptr;
 }
 
-} // namespace os
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::os

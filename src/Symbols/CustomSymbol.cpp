@@ -3,10 +3,7 @@
 
 #include "Parser/NumberSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 CustomSymbol::CustomSymbol(const IFormatSymbol* base, const std::vector<std::wstring>& texts,
                            const std::vector<int>& parts, int layout)
@@ -163,7 +160,4 @@ int CustomSymbol::Parse(TokenList& tokens, TokenList::iterator& position, bool /
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

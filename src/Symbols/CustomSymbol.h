@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class CustomSymbol : public IParseSymbol, public IFormatSymbol {
 public:
@@ -68,7 +65,4 @@ private:
     int m_layout;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

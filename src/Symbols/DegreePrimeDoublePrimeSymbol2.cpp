@@ -6,10 +6,7 @@
 
 #include <cmath>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 const unsigned kWholeNumber = eFWholeNumber;
@@ -288,7 +285,4 @@ int DegreePrimeDoublePrimeSymbol2::GetLastPartIndex(int layout) const
     return layout == 0 ? 2 : -1;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

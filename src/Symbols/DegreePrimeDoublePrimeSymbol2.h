@@ -5,10 +5,7 @@
 
 #include "Symbols/GenericSymbol2.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace dms {
 
@@ -71,7 +68,4 @@ private:
     bool m_degreeSign;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

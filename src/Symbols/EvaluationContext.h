@@ -6,10 +6,7 @@
 
 #include <cstddef>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 struct EvaluationContext {
     /// Bearing reference for the east and west letters: true after a north
@@ -42,7 +39,4 @@ struct EvaluationContext {
     void Reset() { *this = EvaluationContext(); }
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -3,10 +3,7 @@
 
 #include "Symbols/CustomSymbol.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 GenericSymbol2::GenericSymbol2(const QString& text, int unit, int flags)
     : SimpleFormatSymbol2(text, flags), m_unit(unit), m_converter(nullptr)
@@ -57,7 +54,4 @@ const wchar_t* GenericSymbolEx2::GetText() const
     return m_hasDisplayText ? m_displayText.c_str() : GenericSymbol2::GetText();
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

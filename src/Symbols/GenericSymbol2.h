@@ -5,10 +5,7 @@
 #include "Parser/OperandSymbols.h"
 #include "Symbols/SimpleFormatSymbol2.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class GenericSymbol2 : public OperandSymbol, public SimpleFormatSymbol2 {
 public:
@@ -49,7 +46,4 @@ private:
     bool m_hasDisplayText;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class CustomSymbol;
 class UnitsFormatterImp;
@@ -56,7 +53,4 @@ public:
     virtual const wchar_t* GetText() const = 0;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

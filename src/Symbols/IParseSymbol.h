@@ -6,10 +6,7 @@
 #include "Symbols/ISymbol.h"
 #include "Symbols/TokenList.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class IParseSymbol : public virtual ISymbol {
 public:
@@ -40,7 +37,4 @@ inline T* TokenAs(TokenList::const_iterator position)
     return SymbolCast<T>(position->symbol);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

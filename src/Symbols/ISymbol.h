@@ -7,10 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class IFormatSymbol;
 class IParseSymbol;
@@ -64,7 +61,4 @@ inline T* SymbolCast(S* symbol)
     return const_cast<T*>(SymbolCast<T>(static_cast<const S*>(symbol)));
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

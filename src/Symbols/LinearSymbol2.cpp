@@ -7,10 +7,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 LinearSymbol2::LinearSymbol2(const QString& text, int unit, int intervalUnit, int flags)
     : SimpleFormatSymbol2(text, flags),
@@ -85,7 +82,4 @@ int LinearSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out,
     return CustomSymbol::CreateSingleLayout(this, out, texts, parts);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 #include "Symbols/IParseSymbol.h"
 #include "Symbols/SimpleFormatSymbol2.h"
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class LinearSymbol2 : public IParseSymbol, public SimpleFormatSymbol2 {
 public:
@@ -42,7 +39,4 @@ private:
     const GenericConverter* m_intervalConverter;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 
 #include <cmath>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 const unsigned kWholeNumber = eFWholeNumber;
@@ -364,7 +361,4 @@ int PrimeDoublePrimeSymbol2::CreateCustomSymbols(std::vector<CustomSymbol*>& out
     return 0;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace feetinches {
 
@@ -118,7 +115,4 @@ private:
     bool m_dash;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

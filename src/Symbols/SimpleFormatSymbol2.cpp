@@ -9,10 +9,7 @@
 
 #include <iterator>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 std::wstring SimpleFormatSymbol2::ToWide(const QString& text)
 {
@@ -105,7 +102,4 @@ int SimpleFormatSymbol2::ReplaceWithResult(const GenericConverter* converter, To
     return kGoOn;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -9,10 +9,7 @@
 
 #include <string>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class SimpleFormatSymbol2 : public IFormatSymbol {
 public:
@@ -65,7 +62,4 @@ private:
     int m_flags;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

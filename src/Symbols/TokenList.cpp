@@ -5,10 +5,7 @@
 
 #include <utility>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 TokenList::~TokenList()
 {
@@ -101,7 +98,4 @@ void TokenList::TakeAll(TokenList& other)
         m_tokens.splice(m_tokens.end(), other.m_tokens);
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -12,10 +12,7 @@
 #include <cstddef>
 #include <list>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class IParseSymbol;
 
@@ -88,7 +85,4 @@ private:
     EvaluationContext m_context;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -27,10 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -430,7 +427,4 @@ const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& lo
     return *symbolIt;
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

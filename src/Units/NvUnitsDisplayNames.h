@@ -13,10 +13,7 @@
 
 #include <memory>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 class UnitsDisplayNames {
 public:
@@ -66,7 +63,4 @@ private:
     static LocaleBuildStep s_localeBuildStep;
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

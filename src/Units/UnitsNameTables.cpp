@@ -12,10 +12,7 @@
 
 #include <vector>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 namespace {
 
@@ -124,7 +121,4 @@ const UnitSymbolKeyEntry* UnitsNameTables::UnitSymbols()
     return tables().symbols.data();
 }
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units

@@ -8,10 +8,7 @@
 
 #include <QString>
 
-namespace norvel {
-namespace platform {
-namespace core {
-namespace units {
+namespace norvel::platform::core::units {
 
 /// Unit group table entry; the end marker has id 0 and an empty name.
 struct UnitGroupNameEntry {
@@ -60,7 +57,4 @@ public:
     static const UnitSymbolKeyEntry* UnitSymbols();
 };
 
-} // namespace units
-} // namespace core
-} // namespace platform
-} // namespace norvel
+} // namespace norvel::platform::core::units
