@@ -1,15 +1,26 @@
 // Token flows of the degree sign, the primes, the bearing letters, the
 // letters d and g and the separators, on lists built as the tokenizer builds
 // them.
-#include "TokenFlowSupport.h"
+#include "TokenListBuilder.h"
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
-using namespace flow;
+using namespace tokens;
 
 namespace {
+
+// The dimensions the cases ask for; an all-zero tag counts as an angle.
+const DimensionTag kAngle;
+const DimensionTag kLength(1, 0, 0);
+const DimensionTag kMass(0, 1, 0);
+const DimensionTag kTime(0, 0, 1);
+const DimensionTag kForce(1, 1, -2);
+const DimensionTag kTorque(2, 1, -2);
+
+// The built-in symbols, shared by every list as the symbol table shares them.
+BuiltInSymbols& sym = BuiltIns();
 
 const int kDegree = 0x8002;
 const int kGrad = 0x8004;
@@ -40,12 +51,11 @@ void runFlows(const std::vector<FlowCase>& cases)
 {
     for (const FlowCase& c : cases) {
         SCOPED_TRACE(c.text);
-        TokenList tokens = build(c.tokens);
-        double base = NAN;
-        const bool ok = evaluate(tokens, c.tag, base);
-        ASSERT_EQ(c.ok, ok);
-        if (ok) {
-            EXPECT_NEAR(inBase(c.unit, c.value), base, 1e-9 * std::fabs(base) + 1e-12);
+        TokenList tokens = Build(c.tokens);
+        const Outcome outcome = EvaluateTokens(tokens, c.tag);
+        ASSERT_EQ(c.ok, outcome.ok);
+        if (outcome.ok) {
+            EXPECT_NEAR(InBase(c.unit, c.value), outcome.base, 1e-9 * std::fabs(outcome.base) + 1e-12);
             EXPECT_EQ(1u, tokens.size());
         }
     }
@@ -54,70 +64,70 @@ void runFlows(const std::vector<FlowCase>& cases)
 TEST(DegreeMinuteSecondFlow, FoldsIntoArcSeconds)
 {
     runFlows({
-        {"12°30′15″", {num(12), deg(), num(30), prime(), num(15), dprime()}, kAngle, true,
+        {"12°30′15″", {12, &sym.degree, 30, &sym.prime, 15, &sym.doublePrime}, kAngle, true,
          kArcSecond, 45015},
-        {"-12°30′15″", {num(-12), deg(), num(30), prime(), num(15), dprime()}, kAngle, true,
+        {"-12°30′15″", {-12, &sym.degree, 30, &sym.prime, 15, &sym.doublePrime}, kAngle, true,
          kArcSecond, -45015},
-        {"-0°30′", {num(-0.0), deg(), num(30), prime()}, kAngle, true, kArcMinute, -30},
-        {"12°30′", {num(12), deg(), num(30), prime()}, kAngle, true, kArcMinute, 750},
-        {"45°", {num(45), deg()}, kAngle, true, kDegree, 45},
-        {"45d30′", {num(45), d(), num(30), prime()}, kAngle, true, kArcMinute, 2730},
-        {"5 d", {num(5), sp(), d()}, kAngle, true, kDegree, 5},
-        {"30′", {num(30), prime()}, kAngle, true, kArcMinute, 30},
-        {"15″", {num(15), dprime()}, kAngle, true, kArcSecond, 15},
-        {"3/4′", {num(3), slash(), num(4), prime()}, kAngle, true, kArcMinute, 0.75},
+        {"-0°30′", {-0.0, &sym.degree, 30, &sym.prime}, kAngle, true, kArcMinute, -30},
+        {"12°30′", {12, &sym.degree, 30, &sym.prime}, kAngle, true, kArcMinute, 750},
+        {"45°", {45, &sym.degree}, kAngle, true, kDegree, 45},
+        {"45d30′", {45, &sym.d, 30, &sym.prime}, kAngle, true, kArcMinute, 2730},
+        {"5 d", {5, &sym.space, &sym.d}, kAngle, true, kDegree, 5},
+        {"30′", {30, &sym.prime}, kAngle, true, kArcMinute, 30},
+        {"15″", {15, &sym.doublePrime}, kAngle, true, kArcSecond, 15},
+        {"3/4′", {3, &sym.slash, 4, &sym.prime}, kAngle, true, kArcMinute, 0.75},
         // Refusals.
-        {"45° for a length", {num(45), deg()}, kLength, false},
-        {"2 45°", {num(2), num(45), deg()}, kAngle, false},
-        {"°", {deg()}, kAngle, false},
-        {"45° 30′", {num(45), deg(), sp(), num(30), prime()}, kAngle, false},
-        {"12°-30′", {num(12), deg(), num(-30), prime()}, kAngle, false},
-        {"12°30", {num(12), deg(), num(30)}, kAngle, false},
-        {"12°30′15 (no closing mark)", {num(12), deg(), num(30), prime(), num(15)}, kAngle,
+        {"45° for a length", {45, &sym.degree}, kLength, false},
+        {"2 45°", {2, 45, &sym.degree}, kAngle, false},
+        {"°", {&sym.degree}, kAngle, false},
+        {"45° 30′", {45, &sym.degree, &sym.space, 30, &sym.prime}, kAngle, false},
+        {"12°-30′", {12, &sym.degree, -30, &sym.prime}, kAngle, false},
+        {"12°30", {12, &sym.degree, 30}, kAngle, false},
+        {"12°30′15 (no closing mark)", {12, &sym.degree, 30, &sym.prime, 15}, kAngle,
          true, kArcSecond, 45015},
-        {"30′ for a mass", {num(30), prime()}, kMass, false},
-        {"′5", {prime(), num(5)}, kAngle, false},
-        {"m′", {unit(kMetre), prime()}, kLength, false},
+        {"30′ for a mass", {30, &sym.prime}, kMass, false},
+        {"′5", {&sym.prime, 5}, kAngle, false},
+        {"m′", {UnitOperand(kMetre), &sym.prime}, kLength, false},
     });
 }
 
 TEST(BearingFlow, QuadrantAndSideLetters)
 {
     runFlows({
-        {"N45°E", {N(), num(45), deg(), E()}, kAngle, true, kDegree, 45},
-        {"N 45°30′ E", {N(), sp(), num(45), deg(), num(30), prime(), sp(), E()}, kAngle, true,
-         kDegree, 44.5},
-        {"S 12°30′ W", {S(), sp(), num(12), deg(), num(30), prime(), sp(), W()}, kAngle, true,
-         kDegree, -102.5},
-        {"N 30°15′ W", {N(), sp(), num(30), deg(), num(15), prime(), sp(), W()}, kAngle, true,
-         kDegree, 120.25},
-        {"S 44°30′ E", {S(), sp(), num(44), deg(), num(30), prime(), sp(), E()}, kAngle, true,
-         kDegree, -45.5},
+        {"N45°E", {&sym.north, 45, &sym.degree, &sym.east}, kAngle, true, kDegree, 45},
+        {"N 45°30′ E", {&sym.north, &sym.space, 45, &sym.degree, 30, &sym.prime, &sym.space, &sym.east},
+         kAngle, true, kDegree, 44.5},
+        {"S 12°30′ W", {&sym.south, &sym.space, 12, &sym.degree, 30, &sym.prime, &sym.space, &sym.west},
+         kAngle, true, kDegree, -102.5},
+        {"N 30°15′ W", {&sym.north, &sym.space, 30, &sym.degree, 15, &sym.prime, &sym.space, &sym.west},
+         kAngle, true, kDegree, 120.25},
+        {"S 44°30′ E", {&sym.south, &sym.space, 44, &sym.degree, 30, &sym.prime, &sym.space, &sym.east},
+         kAngle, true, kDegree, -45.5},
         {"S 45°0′0″ W",
-         {S(), sp(), num(45), deg(), num(0), prime(), num(0), dprime(), sp(), W()}, kAngle,
+         {&sym.south, &sym.space, 45, &sym.degree, 0, &sym.prime, 0, &sym.doublePrime, &sym.space, &sym.west}, kAngle,
          true, kDegree, -135},
-        {"N 90°00′ E", {N(), sp(), num(90), deg(), num(0), prime(), sp(), E()}, kAngle, true,
-         kDegree, 0},
-        {"N0°0′E", {N(), num(0), deg(), num(0), prime(), E()}, kAngle, true, kDegree, 90},
-        {"N 10′ E", {N(), sp(), num(10), prime(), sp(), E()}, kAngle, true, kArcSecond,
+        {"N 90°00′ E", {&sym.north, &sym.space, 90, &sym.degree, 0, &sym.prime, &sym.space, &sym.east},
+         kAngle, true, kDegree, 0},
+        {"N0°0′E", {&sym.north, 0, &sym.degree, 0, &sym.prime, &sym.east}, kAngle, true, kDegree, 90},
+        {"N 10′ E", {&sym.north, &sym.space, 10, &sym.prime, &sym.space, &sym.east}, kAngle, true, kArcSecond,
          324000 - 600},
-        {"N", {N()}, kAngle, true, kDegree, 90},
-        {"S", {S()}, kAngle, true, kDegree, -90},
-        {"E", {E()}, kAngle, true, kDegree, 0},
-        {"W", {W()}, kAngle, true, kDegree, 180},
+        {"N", {&sym.north}, kAngle, true, kDegree, 90},
+        {"S", {&sym.south}, kAngle, true, kDegree, -90},
+        {"E", {&sym.east}, kAngle, true, kDegree, 0},
+        {"W", {&sym.west}, kAngle, true, kDegree, 180},
         // Refusals.
-        {"N 95°E", {N(), sp(), num(95), deg(), E()}, kAngle, false},
-        {"N 45° E (whole degrees with a space)", {N(), sp(), num(45), deg(), sp(), E()},
+        {"N 95°E", {&sym.north, &sym.space, 95, &sym.degree, &sym.east}, kAngle, false},
+        {"N 45° E (whole degrees with a space)", {&sym.north, &sym.space, 45, &sym.degree, &sym.space, &sym.east},
          kAngle, false},
-        {"N 60° E as a bearing is written", {N(), sp(), num(60), deg(), sp(), E()}, kAngle,
-         false},
-        {"N45°", {N(), num(45), deg()}, kAngle, false},
-        {"45°EN", {num(45), deg(), E(), N()}, kAngle, false},
-        {"E45°", {E(), num(45), deg()}, kAngle, false},
-        {"N-5°E", {N(), num(-5), deg(), E()}, kAngle, false},
-        {"N 2 1/2′ E", {N(), num(2), num(1), slash(), num(2), prime(), E()}, kAngle, false},
+        {"N 60° E as a bearing is written", {&sym.north, &sym.space, 60, &sym.degree, &sym.space, &sym.east},
+         kAngle, false},
+        {"N45°", {&sym.north, 45, &sym.degree}, kAngle, false},
+        {"45°EN", {45, &sym.degree, &sym.east, &sym.north}, kAngle, false},
+        {"E45°", {&sym.east, 45, &sym.degree}, kAngle, false},
+        {"N-5°E", {&sym.north, -5, &sym.degree, &sym.east}, kAngle, false},
+        {"N 2 1/2′ E", {&sym.north, 2, 1, &sym.slash, 2, &sym.prime, &sym.east}, kAngle, false},
         // The quadrant letter removes itself; E alone is then east.
-        {"NE", {N(), E()}, kAngle, true, kDegree, 0},
+        {"NE", {&sym.north, &sym.east}, kAngle, true, kDegree, 0},
     });
 }
 
@@ -125,8 +135,8 @@ TEST(BearingFlow, SideWithoutQuadrantCountsFromSouth)
 {
     // Nothing in the text says north or south: the reference is south.
     runFlows({
-        {"45°E", {num(45), deg(), E()}, kAngle, true, kDegree, -45},
-        {"10°W", {num(10), deg(), W()}, kAngle, true, kDegree, -100},
+        {"45°E", {45, &sym.degree, &sym.east}, kAngle, true, kDegree, -45},
+        {"10°W", {10, &sym.degree, &sym.west}, kAngle, true, kDegree, -100},
     });
 }
 
@@ -135,23 +145,25 @@ TEST(BearingFlow, ReferenceDoesNotOutliveItsParse)
     // A parse from north, then one without a quadrant letter: the second must
     // not inherit the first's reference, neither on a fresh list nor when a
     // list is evaluated again.
-    TokenList first = build({N(), num(10), deg(), W()});
-    double base = NAN;
-    ASSERT_TRUE(evaluate(first, kAngle, base));
-    EXPECT_NEAR(inBase(kDegree, 100), base, 1e-12);
+    TokenList first = Build({&sym.north, 10, &sym.degree, &sym.west});
+    Outcome outcome = EvaluateTokens(first, kAngle);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_NEAR(InBase(kDegree, 100), outcome.base, 1e-12);
 
-    TokenList second = build({num(10), deg(), W()});
-    ASSERT_TRUE(evaluate(second, kAngle, base));
-    EXPECT_NEAR(inBase(kDegree, -100), base, 1e-12);
+    TokenList second = Build({10, &sym.degree, &sym.west});
+    outcome = EvaluateTokens(second, kAngle);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_NEAR(InBase(kDegree, -100), outcome.base, 1e-12);
 
-    TokenList reused = build({N(), num(10), deg(), W()});
-    ASSERT_TRUE(evaluate(reused, kAngle, base));
+    TokenList reused = Build({&sym.north, 10, &sym.degree, &sym.west});
+    ASSERT_TRUE(EvaluateTokens(reused, kAngle).ok);
     reused.Clear();
     reused.Append(new NumberSymbol(10, eNSIntegerDigits), true);
-    reused.Append(&shared().degree, false);
-    reused.Append(&shared().west, false);
-    ASSERT_TRUE(evaluate(reused, kAngle, base));
-    EXPECT_NEAR(inBase(kDegree, -100), base, 1e-12);
+    reused.Append(&sym.degree, false);
+    reused.Append(&sym.west, false);
+    outcome = EvaluateTokens(reused, kAngle);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_NEAR(InBase(kDegree, -100), outcome.base, 1e-12);
 }
 
 TEST(BearingFlow, ParsesOnThreadsDoNotInterfere)
@@ -159,10 +171,11 @@ TEST(BearingFlow, ParsesOnThreadsDoNotInterfere)
     std::atomic<int> wrong{0};
     auto worker = [&wrong](bool north) {
         for (int i = 0; i < 2000; ++i) {
-            TokenList tokens = build({north ? N() : S(), num(10), deg(), W()});
-            double base = NAN;
-            const double expected = inBase(kDegree, north ? 100 : -100);
-            if (!evaluate(tokens, kAngle, base) || std::fabs(base - expected) > 1e-12)
+            IParseSymbol* quadrant = north ? static_cast<IParseSymbol*>(&sym.north) : &sym.south;
+            TokenList tokens = Build({quadrant, 10, &sym.degree, &sym.west});
+            const double expected = InBase(kDegree, north ? 100 : -100);
+            const Outcome outcome = EvaluateTokens(tokens, kAngle);
+            if (!outcome.ok || std::fabs(outcome.base - expected) > 1e-12)
                 ++wrong;
         }
     };
@@ -176,14 +189,14 @@ TEST(BearingFlow, ParsesOnThreadsDoNotInterfere)
 TEST(LetterFlow, LettersByDimension)
 {
     runFlows({
-        {"5 g (angle)", {num(5), sp(), g()}, kAngle, true, kGrad, 5},
-        {"5 g (mass)", {num(5), sp(), g()}, kMass, true, kGram, 5},
-        {"5 d (time)", {num(5), sp(), d()}, kTime, true, kDay, 5},
-        {"5 N (force)", {num(5), sp(), N()}, kForce, true, kNewton, 5},
-        {"5 S (conductance)", {num(5), sp(), S()}, DimensionTag(-2, -1, 3, 2), true, kSiemens,
+        {"5 g (angle)", {5, &sym.space, &sym.g}, kAngle, true, kGrad, 5},
+        {"5 g (mass)", {5, &sym.space, &sym.g}, kMass, true, kGram, 5},
+        {"5 d (time)", {5, &sym.space, &sym.d}, kTime, true, kDay, 5},
+        {"5 N (force)", {5, &sym.space, &sym.north}, kForce, true, kNewton, 5},
+        {"5 S (conductance)", {5, &sym.space, &sym.south}, DimensionTag(-2, -1, 3, 2), true, kSiemens,
          5},
-        {"5 W (power)", {num(5), sp(), W()}, DimensionTag(2, 1, -3), true, kWatt, 5},
-        {"5 E for a length", {num(5), sp(), E()}, kLength, false},
+        {"5 W (power)", {5, &sym.space, &sym.west}, DimensionTag(2, 1, -3), true, kWatt, 5},
+        {"5 E for a length", {5, &sym.space, &sym.east}, kLength, false},
     });
 }
 
@@ -191,78 +204,77 @@ TEST(LetterFlow, UnitLetterKeepsItsOwnDimension)
 {
     // Outside an angle N is the newton whatever was asked for; the
     // dimension check is the extraction's, after the evaluation.
-    TokenList tokens = build({num(5), sp(), N()});
-    double base = NAN;
-    DimensionTag tag;
-    ASSERT_TRUE(evaluate(tokens, kLength, base, &tag));
-    EXPECT_EQ(kForce, tag);
-    EXPECT_DOUBLE_EQ(5, base);
+    TokenList tokens = Build({5, &sym.space, &sym.north});
+    const Outcome outcome = EvaluateTokens(tokens, kLength);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(kForce, outcome.tag);
+    EXPECT_DOUBLE_EQ(5, outcome.base);
 }
 
 TEST(CompoundFlow, FeetInchesAndMinutesSeconds)
 {
     runFlows({
-        {"1′30″", {num(1), prime(), num(30), dprime()}, kTime, true, kSecond, 90},
-        {"5′3″", {num(5), prime(), num(3), dprime()}, kLength, true, kInch, 63},
-        {"-5′3″", {num(-5), prime(), num(3), dprime()}, kLength, true, kInch, -63},
-        {"5′-3″", {num(5), prime(), num(-3), dprime()}, kLength, true, kInch, 63},
-        {"5′ 3″", {num(5), prime(), sp(), num(3), dprime()}, kLength, true, kInch, 63},
-        {"5′3", {num(5), prime(), num(3)}, kLength, true, kInch, 63},
-        {"5′-3 1/2″", {num(5), prime(), num(-3), sp(), num(1), slash(), num(2), dprime()},
+        {"1′30″", {1, &sym.prime, 30, &sym.doublePrime}, kTime, true, kSecond, 90},
+        {"5′3″", {5, &sym.prime, 3, &sym.doublePrime}, kLength, true, kInch, 63},
+        {"-5′3″", {-5, &sym.prime, 3, &sym.doublePrime}, kLength, true, kInch, -63},
+        {"5′-3″", {5, &sym.prime, -3, &sym.doublePrime}, kLength, true, kInch, 63},
+        {"5′ 3″", {5, &sym.prime, &sym.space, 3, &sym.doublePrime}, kLength, true, kInch, 63},
+        {"5′3", {5, &sym.prime, 3}, kLength, true, kInch, 63},
+        {"5′-3 1/2″", {5, &sym.prime, -3, &sym.space, 1, &sym.slash, 2, &sym.doublePrime},
          kLength, true, kInch, 63.5},
-        {"5′3 1/2", {num(5), prime(), num(3), sp(), num(1), slash(), num(2)}, kLength, true,
+        {"5′3 1/2", {5, &sym.prime, 3, &sym.space, 1, &sym.slash, 2}, kLength, true,
          kInch, 63.5},
-        {"-5′3 1/2″", {num(-5), prime(), num(3), num(1), slash(), num(2), dprime()}, kLength,
+        {"-5′3 1/2″", {-5, &sym.prime, 3, 1, &sym.slash, 2, &sym.doublePrime}, kLength,
          true, kInch, -63.5},
-        {"5′1/2″", {num(5), prime(), num(1), slash(), num(2), dprime()}, kLength, true, kInch,
+        {"5′1/2″", {5, &sym.prime, 1, &sym.slash, 2, &sym.doublePrime}, kLength, true, kInch,
          60.5},
-        {"5′1/2", {num(5), prime(), num(1), slash(), num(2)}, kLength, true, kInch, 60.5},
-        {"3/4″", {num(3), slash(), num(4), dprime()}, kLength, true, kInch, 0.75},
-        {"-3/4″", {num(-3), slash(), num(4), dprime()}, kLength, true, kInch, -0.75},
-        {"2 3/4″", {num(2), sp(), num(3), slash(), num(4), dprime()}, kLength, true, kInch,
+        {"5′1/2", {5, &sym.prime, 1, &sym.slash, 2}, kLength, true, kInch, 60.5},
+        {"3/4″", {3, &sym.slash, 4, &sym.doublePrime}, kLength, true, kInch, 0.75},
+        {"-3/4″", {-3, &sym.slash, 4, &sym.doublePrime}, kLength, true, kInch, -0.75},
+        {"2 3/4″", {2, &sym.space, 3, &sym.slash, 4, &sym.doublePrime}, kLength, true, kInch,
          2.75},
-        {"-2 3/4″", {num(-2), num(3), slash(), num(4), dprime()}, kLength, true, kInch, -2.75},
-        {"30′ (length)", {num(30), prime()}, kLength, true, kFoot, 30},
-        {"30′ (time)", {num(30), prime()}, kTime, true, kMinute, 30},
-        {"3/4′ (length)", {num(3), slash(), num(4), prime()}, kLength, true, kFoot, 0.75},
-        {"5 - 3/4″", {num(5), sp(), dash(), sp(), num(3), slash(), num(4), dprime()}, kLength,
+        {"-2 3/4″", {-2, 3, &sym.slash, 4, &sym.doublePrime}, kLength, true, kInch, -2.75},
+        {"30′ (length)", {30, &sym.prime}, kLength, true, kFoot, 30},
+        {"30′ (time)", {30, &sym.prime}, kTime, true, kMinute, 30},
+        {"3/4′ (length)", {3, &sym.slash, 4, &sym.prime}, kLength, true, kFoot, 0.75},
+        {"5 - 3/4″", {5, &sym.space, &sym.dash, &sym.space, 3, &sym.slash, 4, &sym.doublePrime}, kLength,
          true, kInch, 5.75},
-        {"5′ - 3″", {num(5), prime(), sp(), dash(), sp(), num(3), dprime()}, kLength, true,
+        {"5′ - 3″", {5, &sym.prime, &sym.space, &sym.dash, &sym.space, 3, &sym.doublePrime}, kLength, true,
          kInch, 63},
         // Refusals.
-        {"3/0″", {num(3), slash(), num(0), dprime()}, kLength, false},
-        {"0/0′", {num(0), slash(), num(0), prime()}, kLength, false},
-        {"5′3″ for a mass", {num(5), prime(), num(3), dprime()}, kMass, false},
-        {"5′3 4″", {num(5), prime(), num(3), num(4), dprime()}, kLength, false},
-        {"5′3″2", {num(5), prime(), num(3), dprime(), num(2)}, kLength, false},
-        {"2 5′3″", {num(2), num(5), prime(), num(3), dprime()}, kLength, false},
-        {"″", {dprime()}, kLength, false},
-        {"m″", {unit(kMetre), dprime()}, kLength, false},
-        {"1 2 3 1/2″", {num(1), num(2), num(3), num(1), slash(), num(2), dprime()}, kLength,
+        {"3/0″", {3, &sym.slash, 0, &sym.doublePrime}, kLength, false},
+        {"0/0′", {0, &sym.slash, 0, &sym.prime}, kLength, false},
+        {"5′3″ for a mass", {5, &sym.prime, 3, &sym.doublePrime}, kMass, false},
+        {"5′3 4″", {5, &sym.prime, 3, 4, &sym.doublePrime}, kLength, false},
+        {"5′3″2", {5, &sym.prime, 3, &sym.doublePrime, 2}, kLength, false},
+        {"2 5′3″", {2, 5, &sym.prime, 3, &sym.doublePrime}, kLength, false},
+        {"″", {&sym.doublePrime}, kLength, false},
+        {"m″", {UnitOperand(kMetre), &sym.doublePrime}, kLength, false},
+        {"1 2 3 1/2″", {1, 2, 3, 1, &sym.slash, 2, &sym.doublePrime}, kLength,
          false},
-        {"5′3/m", {num(5), prime(), num(3), slash(), unit(kMetre)}, kLength, false},
+        {"5′3/m", {5, &sym.prime, 3, &sym.slash, UnitOperand(kMetre)}, kLength, false},
     });
 }
 
 TEST(SeparatorFlow, SpacesAndDashes)
 {
     runFlows({
-        {"5 m", {num(5), sp(), unit(kMetre)}, kLength, true, kMetre, 5},
-        {" 5 m ", {sp(), num(5), sp(), unit(kMetre), sp()}, kLength, true, kMetre, 5},
-        {"5 kg m", {num(5), sp(), unit(kKilogram), sp(), unit(kMetre)}, DimensionTag(1, 1, 0),
-         true, kKilogram, 5},
-        {"5 N-m", {num(5), sp(), N(), dash(), unit(kMetre)}, kTorque, true, kNewton, 5},
-        {"5 kg - m", {num(5), sp(), unit(kKilogram), sp(), dash(), sp(), unit(kMetre)},
+        {"5 m", {5, &sym.space, UnitOperand(kMetre)}, kLength, true, kMetre, 5},
+        {" 5 m ", {&sym.space, 5, &sym.space, UnitOperand(kMetre), &sym.space}, kLength, true, kMetre, 5},
+        {"5 kg m", {5, &sym.space, UnitOperand(kKilogram), &sym.space, UnitOperand(kMetre)},
+         DimensionTag(1, 1, 0), true, kKilogram, 5},
+        {"5 N-m", {5, &sym.space, &sym.north, &sym.dash, UnitOperand(kMetre)}, kTorque, true, kNewton, 5},
+        {"5 kg - m", {5, &sym.space, UnitOperand(kKilogram), &sym.space, &sym.dash, &sym.space, UnitOperand(kMetre)},
          DimensionTag(1, 1, 0), true, kKilogram, 5},
         // Refusals.
-        {"-m", {dash(), unit(kMetre)}, kLength, false},
-        {"5 m-", {num(5), sp(), unit(kMetre), dash()}, kLength, false},
-        {"5 - 3 for a mass", {num(5), sp(), dash(), sp(), num(3), unit(kKilogram)}, kMass,
+        {"-m", {&sym.dash, UnitOperand(kMetre)}, kLength, false},
+        {"5 m-", {5, &sym.space, UnitOperand(kMetre), &sym.dash}, kLength, false},
+        {"5 - 3 for a mass", {5, &sym.space, &sym.dash, &sym.space, 3, UnitOperand(kKilogram)}, kMass,
          false},
-        {"5 - m", {num(5), sp(), dash(), sp(), unit(kMetre)}, kLength, false},
-        {"5 m - -", {num(5), sp(), unit(kMetre), dash(), dash()}, kLength, false},
-        {"5 m -  ", {num(5), sp(), unit(kMetre), dash(), sp(), sp()}, kLength, false},
-        {"2 1 - 3″", {num(2), num(1), dash(), num(3), dprime()}, kLength, false},
+        {"5 - m", {5, &sym.space, &sym.dash, &sym.space, UnitOperand(kMetre)}, kLength, false},
+        {"5 m - -", {5, &sym.space, UnitOperand(kMetre), &sym.dash, &sym.dash}, kLength, false},
+        {"5 m -  ", {5, &sym.space, UnitOperand(kMetre), &sym.dash, &sym.space, &sym.space}, kLength, false},
+        {"2 1 - 3″", {2, 1, &sym.dash, 3, &sym.doublePrime}, kLength, false},
     });
 }
 

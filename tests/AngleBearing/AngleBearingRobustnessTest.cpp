@@ -1,20 +1,30 @@
 // Arbitrary sequences of marks, letters, separators, numbers and operators:
 // the evaluation must end in success or refusal, never in a crash, a hang
 // or a token used after its erasure (the sanitizer build checks the last).
-#include "TokenFlowSupport.h"
+#include "TokenListBuilder.h"
 
 #include <random>
 
-using namespace flow;
+using namespace tokens;
 
 namespace {
+
+// The built-in symbols, shared by every list as the symbol table shares them.
+BuiltInSymbols& sym = BuiltIns();
+
+const DimensionTag kAngle;
+const DimensionTag kLength(1, 0, 0);
+const DimensionTag kMass(0, 1, 0);
+const DimensionTag kTime(0, 0, 1);
+const DimensionTag kForce(1, 1, -2);
 
 TEST(AngleBearingRobustness, ArbitraryTokenSequencesEndCleanly)
 {
     std::mt19937 random(20261222);
     const std::vector<Tok> alphabet = {
-        num(0), num(-0.0), num(5), num(-3), num(90), num(400000), sp(), dash(), deg(), prime(),
-        dprime(), N(), S(), E(), W(), d(), g(), slash(), sym(shared().dot), unit(0x2001),
+        0, -0.0, 5, -3, 90, 400000, &sym.space, &sym.dash, &sym.degree, &sym.prime, &sym.doublePrime,
+        &sym.north, &sym.south, &sym.east, &sym.west, &sym.d, &sym.g, &sym.slash, &sym.dot,
+        UnitOperand(0x2001),
     };
     const DimensionTag tags[] = {kAngle, kLength, kTime, kMass, kForce};
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
@@ -26,7 +36,7 @@ TEST(AngleBearingRobustness, ArbitraryTokenSequencesEndCleanly)
         for (int k = 0; k < n; ++k)
             sequence.push_back(alphabet[pick(random)]);
         for (const DimensionTag& tag : tags) {
-            TokenList tokens = build(sequence);
+            TokenList tokens = Build(sequence);
             const int r = Evaluate(tokens, tag);
             ASSERT_TRUE(r == 0 || r == 1);
             if (r == 0) {
