@@ -118,12 +118,14 @@ public:
 
     /// Writes value, given in unit, with symbol (0: the unit's default
     /// symbol; a unit or group id: its default). displayed, when not null,
-    /// receives the value in the unit of the symbol that wrote it.
+    /// receives the value in the unit of the symbol that wrote it. On
+    /// failure the buffer holds an empty text when its capacity is not 0.
     ErrorCode Format(double value, int unit, wchar_t* buffer, unsigned int capacity,
                      int symbol = 0, double* displayed = nullptr) const;
 
     /// Reads text into value expressed in unit; eEParseFailed on any
-    /// failure, value untouched.
+    /// failure, value untouched. Texts longer than 65,536 UTF-16 units
+    /// are refused unread: no quantity is written that long.
     ErrorCode Parse(const wchar_t* text, double& value, int unit) const;
 
     // --- symbol strings -------------------------------------------------

@@ -32,6 +32,15 @@ void CallVoid(UnitsFormatterImp* imp, F&& f) noexcept
     }
 }
 
+// A failed Format may have written part of its text: the caller gets an
+// empty text instead, never a fragment without its terminator.
+ErrorCode EmptyOnFailure(ErrorCode result, wchar_t* buffer, unsigned int capacity)
+{
+    if (result != eEOk && buffer && capacity > 0)
+        buffer[0] = 0;
+    return result;
+}
+
 DimensionTag ToTag(const int (&tag)[7])
 {
     return DimensionTag(tag[0], tag[1], tag[2], tag[3], tag[4], tag[5], tag[6]);
@@ -229,18 +238,18 @@ ErrorCode UnitsFormatter::SetDefaultSymbol(int symbol)
 ErrorCode UnitsFormatter::Format(double value, int unit, wchar_t* buffer, unsigned int capacity, int symbol,
                                  double* displayed) const
 {
-    return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) {
+    return EmptyOnFailure(Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) {
         return d.Format(value, unit, buffer, capacity, symbol, displayed);
-    });
+    }), buffer, capacity);
 }
 
 ErrorCode UnitsFormatter::Format(double baseValue, const int (&tag)[7], wchar_t* buffer, unsigned int capacity,
                                  int id, double* displayed) const
 {
     const DimensionTag dim = ToTag(tag);
-    return Call(m_imp, eEFailed, [&](UnitsFormatterImp& d) {
+    return EmptyOnFailure(Call(m_imp, eEFailed, [&](UnitsFormatterImp& d) {
         return d.Format(baseValue, dim, buffer, capacity, id, displayed);
-    });
+    }), buffer, capacity);
 }
 
 ErrorCode UnitsFormatter::Parse(const wchar_t* text, double& value, int unit) const

@@ -10,6 +10,7 @@
 #include "Formatter/NumberTokenTable.h"
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +112,10 @@ public:
                      int id, double* displayed);
 
     // --- parsing (implemented with the parser) --------------------------
+    /// Longest text Parse reads, in UTF-16 units. The parser's memory grows
+    /// with the text (tens of bytes a character), and no quantity is
+    /// written anywhere near this long; longer texts are refused unread.
+    static constexpr std::size_t kMaxParseTextLength = 64 * 1024;
     ErrorCode Parse(const wchar_t* text, double& value, int unit) const;
     ErrorCode Parse(const wchar_t* text, double& baseValue, const DimensionTag& tag, int group) const;
     /// Reads one number starting at text: characters read, 0 when none, -1 for null.

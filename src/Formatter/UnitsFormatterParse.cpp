@@ -76,6 +76,17 @@ bool ReadCustomPattern(const UnitsFormatterImp& formatter, const TokenList& lead
     return Evaluate(tokens, tag) == kGoOn;
 }
 
+// Looks no further than the limit, so that a huge text costs no more than
+// a text at the limit.
+bool WithinParseLength(const wchar_t* text)
+{
+    for (std::size_t i = 0; i <= UnitsFormatterImp::kMaxParseTextLength; ++i) {
+        if (text[i] == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags) const
@@ -102,7 +113,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit)
 ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const DimensionTag& tag,
                                    int group) const
 {
-    if (!text || *text == 0)
+    if (!text || *text == 0 || !WithinParseLength(text))
         return eEParseFailed;
 
     TokenList leading;

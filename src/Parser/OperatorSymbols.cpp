@@ -185,6 +185,9 @@ int RightParenthesisSymbol::Parse(TokenList& tokens, TokenList::iterator& positi
                                   bool firstPass, const DimensionTag& /*tag*/) const
 {
     if (firstPass) {
+        // "()" holds no quantity: "1 () m" is no way of writing 1 m.
+        if (position != tokens.begin() && TokenAs<const LeftParenthesisSymbol>(std::prev(position)))
+            return 1;
         ++position;
         return kGoOn;
     }

@@ -177,6 +177,9 @@ int DegreePrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dime
     const int converted = ValueInUnit(GetConverter(), value, dimension, a);
     if (converted != 0)
         return converted;
+    // Infinity and NaN have no degrees, minutes and seconds to write.
+    if (!std::isfinite(a))
+        return -1;
 
     unsigned int pos = 0;
     wchar_t side = 0;
@@ -246,6 +249,9 @@ int DegreePrimeDoublePrimeSymbol2::FormatPart(int part, double value,
     const int converted = ValueInUnit(GetConverter(), value, dimension, a);
     if (converted != 0)
         return converted;
+    // Infinity and NaN have no degrees, minutes and seconds to write.
+    if (!std::isfinite(a))
+        return -1;
     const int p = formatter.GetNumberDecimalPrecision();
     const dms::Split s = dms::split(a, p);
     if (part == 0)

@@ -242,6 +242,9 @@ int PrimeDoublePrimeSymbol2::Prepare(double value, const DimensionTag& dimension
     const int converted = ValueInUnit(GetConverter(), value, dimension, v);
     if (converted != 0)
         return converted;
+    // Infinity and NaN have no whole feet and no inches to write.
+    if (!std::isfinite(v))
+        return -1;
     split = feetinches::split(v, formatter.GetNumberDecimalPrecision(), m_hasFeet, m_fraction,
                               feetinches::majorFactor(GetUnit()));
     return 0;

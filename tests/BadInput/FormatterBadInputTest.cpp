@@ -295,8 +295,14 @@ TEST(BadInputFormatter, FormatFailsWithoutWritingOutsideTheBufferOrTouchingDispl
         } else {
             EXPECT_EQ(displayed, -7) << c.what;
         }
-        if (c.capacity == 0 || c.unit != kMeter) {
+        if (c.capacity == 0) {
             EXPECT_TRUE(buffer.Untouched()) << c.what << " wrote into the buffer";
+        } else if (r != eEOk && !c.nullBuffer) {
+            // A failure leaves an empty text, never the front of one.
+            EXPECT_EQ(buffer.get()[0], L'\0') << c.what;
+            if (c.unit != kMeter) {
+                EXPECT_EQ(buffer.Written(), 1u) << c.what << " wrote more than the terminator";
+            }
         }
     }
 
@@ -358,6 +364,106 @@ TEST(BadInputFormatter, ParseFailsWithParseFailedAndLeavesTheValue)
         std::unique_ptr<wchar_t[]> exact = c.text ? ExactCopy(c.text) : nullptr;
         EXPECT_EQ(f.Parse(exact.get(), value, c.unit), eEParseFailed) << c.what;
         EXPECT_EQ(value, -7) << c.what;
+    }
+}
+
+// The symbols that write a value in two or three parts have no parts for
+// infinity or NaN; the bearing symbol already refused them. Nor do they
+// through a host's formatting string, which writes part by part.
+TEST(BadInputFormatter, CompoundSymbolsRefuseValuesThatAreNoNumbers)
+{
+    constexpr int kInch = 0x2016;
+    const struct {
+        const char* what;
+        int unit;
+        int symbol;
+    } symbols[] = {
+        {"feet and inches", kInch, 0x702016},
+        {"feet and fractional inches", kInch, 0x502016},
+        {"inches with a fraction", kInch, 0x902016},
+        {"minutes and seconds", 0x52C001 & 0xFFFFF, 0x52C001},
+        {"degrees, minutes, seconds", 0x8002, 0x408002},
+        {"degrees with a letter d", 0x8002, 0x608002},
+        {"bearing", 0x8002, 0x508002},
+    };
+    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    int withString = 0;
+    for (bool customString : {false, true}) {
+        UnitsFormatter f(L"en-US");
+        for (const auto& s : symbols) {
+            if (customString) {
+                // A pattern takes as many parts as its symbol writes.
+                bool set = false;
+                for (const wchar_t* pattern : {L"<{0}|{1}>", L"<{0}|{1}|{2}>", L"<{0}>"})
+                    set = set || f.SetSymbolFormattingString(s.symbol, pattern) == eEOk;
+                if (!set)
+                    continue; // its parts come in layouts of their own
+                ++withString;
+            }
+            MarkedBuffer fine(64);
+            if (!customString || s.symbol != 0x508002) {
+                EXPECT_EQ(f.Format(12.5, s.unit, fine.get(), 64, s.symbol), eEOk) << s.what;
+            }
+            for (double value : values) {
+                MarkedBuffer buffer(64);
+                EXPECT_EQ(f.Format(value, s.unit, buffer.get(), 64, s.symbol), eEFailed)
+                    << s.what << ' ' << value << (customString ? " through a string" : "");
+                EXPECT_EQ(buffer.Text(), L"") << s.what << ' ' << value;
+            }
+        }
+    }
+    EXPECT_GE(withString, 3) << "symbols tried through a formatting string";
+}
+
+// The symbol that writes "2'6" leaves a fragment when the last part does
+// not fit: the caller must get an empty text instead.
+TEST(BadInputFormatter, AFailedFormatLeavesAnEmptyText)
+{
+    UnitsFormatter f(L"en-US");
+    constexpr int kInch = 0x2016;
+    MarkedBuffer whole(64);
+    ASSERT_EQ(f.Format(30, kInch, whole.get(), 64, 0x702016), eEOk);
+    const std::wstring text = whole.Text();
+    for (unsigned int capacity = 1; capacity <= text.size(); ++capacity) {
+        MarkedBuffer buffer(capacity);
+        EXPECT_EQ(f.Format(30, kInch, buffer.get(), capacity, 0x702016), eEFailed) << capacity;
+        EXPECT_EQ(buffer.get()[0], L'\0') << "capacity " << capacity;
+    }
+}
+
+// No quantity is written anywhere near 65,536 UTF-16 units: a text at the
+// limit is read, one unit more is refused before it is read at all.
+TEST(BadInputFormatter, ParseReadsTextsUpToTheLimitAndRefusesLongerOnes)
+{
+    UnitsFormatter f(L"en-US");
+    const std::size_t limit = 64 * 1024;
+    const std::wstring quantity = L"5 m";
+    const std::wstring atLimit = std::wstring(limit - quantity.size(), L' ') + quantity;
+    double value = -7;
+    EXPECT_EQ(f.Parse(ExactCopy(atLimit).get(), value, kMeter), eEOk);
+    EXPECT_EQ(value, 5);
+    value = -7;
+    EXPECT_EQ(f.Parse(ExactCopy(L" " + atLimit).get(), value, kMeter), eEParseFailed);
+    EXPECT_EQ(value, -7);
+}
+
+// An empty pair of parentheses holds no quantity, wherever it stands.
+TEST(BadInputFormatter, ParseRefusesEmptyParentheses)
+{
+    UnitsFormatter f(L"en-US");
+    const struct {
+        const wchar_t* text;
+        bool readable;
+    } cases[] = {
+        {L"1 () m", false}, {L"1 ( ) m", false}, {L"() 1 m", false}, {L"1 m ()", false}, {L"1 (()) m", false},
+        {L"(1) m", true},   {L"1 (m)", true},    {L"(1 m)", true},
+    };
+    for (const auto& c : cases) {
+        double value = -7;
+        const ErrorCode r = f.Parse(c.text, value, kMeter);
+        EXPECT_EQ(r == eEOk, c.readable) << std::wstring(c.text).size() << " " << r;
+        EXPECT_EQ(value, c.readable ? 1.0 : -7.0);
     }
 }
 

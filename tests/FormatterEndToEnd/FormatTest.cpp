@@ -111,8 +111,10 @@ TEST(Format, FailuresAreReportedAndLeaveTheDisplayedValue)
         EXPECT_EQ(f.Format(c.value, c.unit, buffer, c.capacity, c.symbol, &displayed), c.expected);
         EXPECT_EQ(displayed, 42);
     }
+    // A failure leaves an empty text, not what the buffer held before.
     EXPECT_EQ(f.Format(1, 0x2FFF, buffer, 64, 0, nullptr), eEFailed);
-    EXPECT_EQ(buffer[0], L'#');
+    EXPECT_EQ(buffer[0], L'\0');
+    EXPECT_EQ(buffer[1], L'#');
     EXPECT_EQ(f.Format(1, kMeter, nullptr, 64, 0, nullptr), eEFailed);
 
     f.SetNumericFormat(static_cast<NumberFormat>(7));

@@ -46,6 +46,23 @@ CASES = [
     ("german names", ["--locale", "de-DE", "names", "groups"], None, 0, r"0x2000\s+\S+\s+L\u00e4nge\n", None),
     ("batch goes on after a bad line", ["--batch", "convert", "m"], "1 m\n5 #\n1 ft\n", 2,
      r"^1\.00 m\n0\.30 m\n$", r"^nvunits: line 2: cannot read \"5 #\" as a length\n$"),
+    # A line that cannot be read whole is an error of its own: never its front
+    # read as if it were all, never another encoding guessed from its bytes.
+    ("batch line with a NUL", ["--batch", "convert", "m"], b"1\0 ft\n1 ft\n", 2, r"^0\.30 m\n$",
+     r"^nvunits: line 1: line holds a NUL character\n$"),
+    ("batch input is UTF-8 after a UTF-16 mark", ["--batch", "convert", "m"], b"\xff\xfe1 ft\n1 ft\n", 2,
+     r"^0\.30 m\n$", r"^nvunits: line 1: line is not UTF-8\n$"),
+    ("batch line not UTF-8", ["--batch", "convert", "m"], b"1 ft\n1 \xe9 ft\n1 \xed\xa0\x80\n", 2,
+     r"^0\.30 m\n$", r"^nvunits: line 2: line is not UTF-8\nnvunits: line 3: line is not UTF-8\n$"),
+    ("batch UTF-8 mark and CRLF lines", ["--batch", "convert", "m"], b"\xef\xbb\xbf1 ft\r\n2 ft\r\n", 0,
+     r"^0\.30 m\n0\.61 m\n$", None),
+    ("batch line too long", ["--batch", "convert", "m"], b"1" * 300000 + b" ft\n1 ft\n", 2, r"^0\.30 m\n$",
+     r"^nvunits: line 1: line longer than 262144 bytes\n$"),
+    ("batch line over the text limit", ["--batch", "parse", "m"], b"1" + b" " * 70000 + b"m\n", 2, None,
+     r"^nvunits: line 1: cannot read"),
+    ("compound symbol refuses infinity", ["format", "--", "-inf", "in", "0x702016"], None, 2, None, r"cannot write -inf"),
+    ("compound symbol refuses NaN", ["format", "nan", "0x8002", "0x408002"], None, 2, None, r"cannot write nan"),
+    ("empty parentheses", ["parse", "1 () m", "m"], None, 2, None, r"cannot read"),
     ("unreadable text", ["parse", "5 #", "m"], None, 2, None, r"^nvunits: cannot read \"5 #\" as a length\n$"),
     ("wrong dimension", ["convert", "5 kg", "m"], None, 2, None, r"cannot read \"5 kg\" as a length"),
     ("not a number", ["format", "abc", "m"], None, 2, None, r"\"abc\" is not a number"),
@@ -62,7 +79,8 @@ CASES = [
 
 def run(binary, args, stdin):
     env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    return subprocess.run([binary] + args, input=(stdin or "").encode(), capture_output=True, env=env, timeout=60)
+    data = stdin if isinstance(stdin, bytes) else (stdin or "").encode()
+    return subprocess.run([binary] + args, input=data, capture_output=True, env=env, timeout=60)
 
 
 def check_stream(label, text, pattern, failures):

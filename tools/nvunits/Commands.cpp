@@ -50,6 +50,72 @@ QString fullPrecision(double value)
     return QString::number(value, 'g', 15);
 }
 
+// Longest line --batch reads, in bytes. The library reads no text longer
+// than 65,536 UTF-16 units, at most three bytes each in UTF-8, so no line it
+// could read is cut; a longer one costs no more memory than this.
+const int kMaxLineBytes = 256 * 1024;
+
+// One line of standard input without its line end ("\n" or "\r\n");
+// false at the end of the input. Beyond kMaxLineBytes the rest of the line
+// is passed over and tooLong set.
+bool readLine(std::FILE* in, QByteArray& line, bool& tooLong)
+{
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    int c;
+    while ((c = std::getc(in)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() < kMaxLineBytes)
+            line.append(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    if (!any)
+        return false;
+    if (!tooLong && line.endsWith('\r'))
+        line.chop(1);
+    return true;
+}
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char b = *p++;
+        if (b < 0x80)
+            continue;
+        int more = 0;
+        unsigned int min = 0;
+        unsigned int cp = 0;
+        if ((b & 0xE0) == 0xC0) {
+            more = 1, min = 0x80, cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            more = 2, min = 0x800, cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            more = 3, min = 0x10000, cp = b & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < more)
+            return false;
+        for (int i = 0; i < more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        p += more;
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 // One item of a command: the text it reads, and a message on failure.
 using Item = std::function<bool(const QString& input, QString* result, QString* error)>;
 
@@ -72,16 +138,29 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
             runOne(input, 0);
         return status;
     }
-    QTextStream in(stdin);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    in.setEncoding(QStringConverter::Utf8);
-#else
-    in.setCodec("UTF-8");
-#endif
+    // Standard input is UTF-8 whatever its first bytes look like; a line
+    // that cannot be read whole is an error of its own, and the run goes on.
     int line = 0;
-    QString text;
-    while (in.readLineInto(&text)) {
+    QByteArray bytes;
+    bool tooLong = false;
+    while (readLine(stdin, bytes, tooLong)) {
         ++line;
+        if (line == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3); // a UTF-8 byte order mark
+        QString problem;
+        if (tooLong)
+            problem = QStringLiteral("line longer than %1 bytes").arg(kMaxLineBytes);
+        else if (bytes.contains('\0'))
+            problem = QStringLiteral("line holds a NUL character");
+        else if (!isUtf8(bytes))
+            problem = QStringLiteral("line is not UTF-8");
+        if (!problem.isEmpty()) {
+            out().flush();
+            printError(problem, line);
+            status = ExitInput;
+            continue;
+        }
+        const QString text = QString::fromUtf8(bytes);
         if (text.trimmed().isEmpty())
             continue;
         runOne(text, line);
