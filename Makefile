@@ -93,7 +93,10 @@ docs: deps
 
 # Benchmarks: a Release build of its own; each program runs with repetitions
 # and writes JSON, and the report prints the medians and the target ratios.
-# CALLGRIND=1 adds instructions per call of the per-call cases.
+# The repetitions of a program's cases are interleaved, so that a case and
+# its baseline share the slow and fast spells of a shared machine instead of
+# each landing in one. CALLGRIND=1 adds instruction counts and sets each
+# ratio beside the ratio of the counts.
 BENCH_DIR ?= build-bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNVUNITS_BUILD_TESTS=OFF $(CMAKE_FLAGS)
@@ -101,7 +104,8 @@ bench: deps
 	rm -f $(BENCH_DIR)/bench-*.json
 	@set -e; for p in $(BENCH_DIR)/bin/bench_*; do \
 	  echo "== $$p"; \
-	  $$p --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	  $$p --benchmark_repetitions=10 --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true \
+	      --benchmark_report_aggregates_only=true \
 	      --benchmark_out=$(BENCH_DIR)/bench-$$(basename $$p).json --benchmark_out_format=json; \
 	done
 	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
