@@ -31,7 +31,7 @@ constexpr double kNauticalLeague = 3 * kNauticalMile;
 constexpr double kAstronomicalUnit = 149597870700.0; // IAU 2012, exact
 constexpr double kLightYear = 9460730472580800.0;    // Julian year at the speed of light, exact
 constexpr double kParsec = 648000 / kPi * kAstronomicalUnit;
-constexpr double kGeographicalMile = 1855.3248;      // one arc minute of the equator (International 1924 ellipsoid)
+constexpr double kGeographicalMile = 1855.3248;      // one arc minute of the WGS 84 equator, to 0.1 mm
 constexpr double kMil = kInch / 1000;                // thou
 constexpr double kBenoitFoot = 12 / 39.370113;       // British foot (Benoit 1895 B)
 constexpr double kClarkeFoot = 0.3047972654;         // Clarke's foot, used for the Cape survey
@@ -173,7 +173,9 @@ constexpr double kMaxwell = 1e-8;
 constexpr double kOersted = 1000 / (4 * kPi);        // A/m
 constexpr double kAbvolt = 1e-8;
 constexpr double kStatvolt = 299.792458;             // c / 10^6 V
-constexpr double kFaraday = 96485.33212;             // C/mol, CODATA 2018 (e * NA)
+constexpr double kAvogadro = 6.02214076e23;          // 1/mol, exact since 2019
+// e N_A: an electronvolt in joules is the elementary charge in coulombs.
+constexpr double kFaraday = kElectronVolt * kAvogadro; // C/mol, 96485.33212331...
 constexpr double kFootcandle = 1 / kSquareFoot;      // lm/ft2 in lux
 constexpr double kFootLambert = 1 / (kPi * kSquareFoot); // cd/(pi ft2) in cd/m2
 
