@@ -29,6 +29,8 @@ const char kDescription[] =
     "  parse TEXT UNIT          read TEXT and print its value in UNIT at full precision\n"
     "  names groups             list the unit groups\n"
     "  names units GROUP        list the units of GROUP\n"
+    "  names units GROUP --definitions\n"
+    "                           with each unit's symbols, factor to the base unit and definition\n"
     "  names symbols UNIT       list the symbols of UNIT\n"
     "  names formats            list the numeric formats\n"
     "\n"
@@ -119,6 +121,7 @@ CliSession::CliSession()
         {QStringLiteral("digits"), QStringLiteral("The ten digit glyphs 0 to 9."), QStringLiteral("glyphs")},
         {QStringLiteral("translations"), QStringLiteral("Folder of the translation files."), QStringLiteral("path")},
         {QStringLiteral("batch"), QStringLiteral("Read the items one a line from standard input.")},
+        {QStringLiteral("definitions"), QStringLiteral("With names units: each unit's symbols, factor and definition.")},
     });
     m_parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("convert, format, parse or names."));
     m_parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
@@ -140,6 +143,7 @@ bool CliSession::parse(const QStringList& arguments, QString* error)
 bool CliSession::helpRequested() const { return m_parser.isSet(QStringLiteral("help")); }
 bool CliSession::versionRequested() const { return m_parser.isSet(QStringLiteral("version")); }
 bool CliSession::batch() const { return m_parser.isSet(QStringLiteral("batch")); }
+bool CliSession::definitions() const { return m_parser.isSet(QStringLiteral("definitions")); }
 QString CliSession::helpText() const { return m_parser.helpText(); }
 QStringList CliSession::positional() const { return m_parser.positionalArguments(); }
 

@@ -24,6 +24,7 @@ public:
     bool helpRequested() const;
     bool versionRequested() const;
     bool batch() const;
+    bool definitions() const;
     QString helpText() const;
     QStringList positional() const;
 

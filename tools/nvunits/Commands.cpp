@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "UnitDefinitions.h"
 #include "UnitResolver.h"
 #include "WideBuffers.h"
 
@@ -281,6 +282,34 @@ void printTable(const QVector<QStringList>& rows)
     }
 }
 
+// One block a unit, as docs/units.md has them: the symbols after the first
+// (which shows the unit's name), the factor, the definition and its source,
+// and for a name with several meanings the catalogue's choice.
+int printDefinitions(const UnitResolver& resolver, int group)
+{
+    for (int unit : resolver.units(group)) {
+        const QVector<int> symbols = resolver.symbols(unit);
+        QStringList texts;
+        for (int k = 1; k < symbols.size(); ++k)
+            texts << resolver.displayName(symbols.at(k));
+        UnitDefinition d;
+        const bool known = findDefinition(unit, &d);
+        out() << hexId(unit) << "  " << resolver.displayName(unit) << Qt::endl;
+        if (!texts.isEmpty())
+            out() << "  symbols:    " << texts.join(QStringLiteral(", ")) << Qt::endl;
+        if (!known) {
+            out() << "  definition: none" << Qt::endl;
+            continue;
+        }
+        out() << "  factor:     " << d.factor << Qt::endl;
+        out() << "  definition: " << d.definition << Qt::endl;
+        out() << "  source:     " << d.source << Qt::endl;
+        if (!d.choice.isEmpty())
+            out() << "  choice:     " << d.choice << Qt::endl;
+    }
+    return ExitOk;
+}
+
 int namesCommand(const CliSession& session, const UnitResolver& resolver, const QStringList& args)
 {
     const QString what = args.value(0);
@@ -294,6 +323,8 @@ int namesCommand(const CliSession& session, const UnitResolver& resolver, const 
         const int group = resolver.resolve(args.at(1), UnitResolver::AcceptGroup, &error);
         if (group == 0)
             return usage(error);
+        if (session.definitions())
+            return printDefinitions(resolver, group);
         rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});
         for (int unit : resolver.units(group))
             rows.push_back({hexId(unit), resolver.globalName(unit), resolver.displayName(unit)});
@@ -327,6 +358,8 @@ int runCommand(CliSession& session, const QStringList& positional)
         return usage(QStringLiteral("no command given"));
     const QString command = positional.first();
     const QStringList args = positional.mid(1);
+    if (session.definitions() && !(command == QLatin1String("names") && args.value(0) == QLatin1String("units")))
+        return usage(QStringLiteral("--definitions goes with: nvunits names units GROUP"));
     UnitResolver resolver(session.formatter());
     if (command == QLatin1String("convert"))
         return readCommand(session, resolver, args, command, QStringLiteral("TARGET"), true);
