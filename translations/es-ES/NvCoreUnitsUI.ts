@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>libra pie</translation>
+        <translation>pie-libra-fuerza</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>
@@ -2249,7 +2249,7 @@
     </message>
     <message>
         <source>kilopound per foot</source>
-        <translation>kilolibra de fuerza por pie</translation>
+        <translation>kilolibra por pie</translation>
     </message>
     <message>
         <source>kilogram force per meter</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>foot pound-force per second</source>
-        <translation>libra pie por segundo</translation>
+        <translation>pie-libra-fuerza por segundo</translation>
     </message>
     <message>
         <source>calorie per second</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message>
         <source>kilopound per square inch</source>
-        <translation>kilolibra de fuerza por pulgada cuadrada</translation>
+        <translation>kilolibra por pulgada cuadrada</translation>
     </message>
     <message>
         <source>mega pascal</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>atmosphere (metric)</source>
-        <translation>atmósfera (métrico)</translation>
+        <translation>atmósfera (métrica)</translation>
     </message>
     <message>
         <source>torr</source>
@@ -2597,7 +2597,7 @@
     </message>
     <message>
         <source>kilopound per square foot</source>
-        <translation>kilolibra de fuerza por pie cuadrado</translation>
+        <translation>kilolibra por pie cuadrado</translation>
     </message>
     <message>
         <source>kilogram force per square millimeter</source>
@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>pound-force foot per foot</source>
-        <translation>libra pie por pie</translation>
+        <translation>libra-fuerza pie por pie</translation>
     </message>
     <message>
         <source>ohm</source>

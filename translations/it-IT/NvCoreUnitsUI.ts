@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>acre-foot</source>
-        <translation>piede acro</translation>
+        <translation>acro-piede</translation>
     </message>
     <message>
         <source>acre-inch</source>
@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>libbra-forza piede</translation>
+        <translation>piede libbra-forza</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>
@@ -2249,7 +2249,7 @@
     </message>
     <message>
         <source>kilopound per foot</source>
-        <translation>chilolibbra-forza per piede</translation>
+        <translation>chilolibbra per piede</translation>
     </message>
     <message>
         <source>kilogram force per meter</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>foot pound-force per second</source>
-        <translation>libbra-forza piede al secondo</translation>
+        <translation>piede libbra-forza al secondo</translation>
     </message>
     <message>
         <source>calorie per second</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message>
         <source>kilopound per square inch</source>
-        <translation>chilolibbra-forza per pollice quadrato</translation>
+        <translation>chilolibbra per pollice quadrato</translation>
     </message>
     <message>
         <source>mega pascal</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>atmosphere (metric)</source>
-        <translation>atmosfera (metrico)</translation>
+        <translation>atmosfera (metrica)</translation>
     </message>
     <message>
         <source>torr</source>
@@ -2597,7 +2597,7 @@
     </message>
     <message>
         <source>kilopound per square foot</source>
-        <translation>chilolibbra-forza per piede quadrato</translation>
+        <translation>chilolibbra per piede quadrato</translation>
     </message>
     <message>
         <source>kilogram force per square millimeter</source>
@@ -3349,7 +3349,7 @@
     </message>
     <message>
         <source>watt per square meter kelvin</source>
-        <translation>watt per metro quadrato per Kelvin</translation>
+        <translation>watt per metro quadrato per kelvin</translation>
     </message>
     <message>
         <source>british thermal unit per hour square foot fahrenheit</source>

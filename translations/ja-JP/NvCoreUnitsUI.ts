@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>ポンドフィート</translation>
+        <translation>フィート重量ポンド</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>

@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>foot pound-force per second</source>
-        <translation>stopofunt na sekundę</translation>
+        <translation>stopofunt-siła na sekundę</translation>
     </message>
     <message>
         <source>calorie per second</source>
@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>pound-force foot per foot</source>
-        <translation>stopofunt na stopę</translation>
+        <translation>funt-siła-stopa na stopę</translation>
     </message>
     <message>
         <source>ohm</source>

@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>pé-libra</translation>
+        <translation>pé-libra-força</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>
@@ -2249,7 +2249,7 @@
     </message>
     <message>
         <source>kilopound per foot</source>
-        <translation>quilolibra de força por pé</translation>
+        <translation>quilolibra por pé</translation>
     </message>
     <message>
         <source>kilogram force per meter</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>foot pound-force per second</source>
-        <translation>pé-libra por segundo</translation>
+        <translation>pé-libra-força por segundo</translation>
     </message>
     <message>
         <source>calorie per second</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message>
         <source>kilopound per square inch</source>
-        <translation>quilolibra de força por polegada quadrada</translation>
+        <translation>quilolibra por polegada quadrada</translation>
     </message>
     <message>
         <source>mega pascal</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>atmosphere (metric)</source>
-        <translation>atmosfera (métrico)</translation>
+        <translation>atmosfera (métrica)</translation>
     </message>
     <message>
         <source>torr</source>
@@ -2597,7 +2597,7 @@
     </message>
     <message>
         <source>kilopound per square foot</source>
-        <translation>quilolibra de força por pé quadrado</translation>
+        <translation>quilolibra por pé quadrado</translation>
     </message>
     <message>
         <source>kilogram force per square millimeter</source>
@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>pound-force foot per foot</source>
-        <translation>pé-libra por pé</translation>
+        <translation>libra-força-pé por pé</translation>
     </message>
     <message>
         <source>ohm</source>

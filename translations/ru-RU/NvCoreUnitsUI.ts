@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>ounce (apothecary; troy)</source>
-        <translation>тройская унция (аптекарская; тройская)</translation>
+        <translation>унция (аптекарская; тройская)</translation>
     </message>
     <message>
         <source>stone</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>foot pound-force per second</source>
-        <translation>фунт-фут в секунду</translation>
+        <translation>фут-фунт-сила в секунду</translation>
     </message>
     <message>
         <source>calorie per second</source>
@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>pound-force foot per foot</source>
-        <translation>фунт-фут на фут</translation>
+        <translation>фунт-сила-фут на фут</translation>
     </message>
     <message>
         <source>ohm</source>

@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>磅英尺</translation>
+        <translation>英尺磅力</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>

@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>foot pound force</source>
-        <translation>磅英尺</translation>
+        <translation>英尺磅力</translation>
     </message>
     <message>
         <source>calorie (20 degree C)</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>horsepower (Imperial mechanical)</source>
-        <translation>匹馬力</translation>
+        <translation>馬力 (英制機械)</translation>
     </message>
     <message>
         <source>horsepower (Imperial electrical)</source>
