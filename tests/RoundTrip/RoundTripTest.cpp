@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,24 @@ void Check(const wchar_t* locale, std::initializer_list<Exception> own)
         ADD_FAILURE() << failure;
 }
 
+// The shipped locales as the build names them.
+std::vector<std::wstring> ShippedLocales()
+{
+    std::vector<std::wstring> locales;
+    std::wstring current;
+    for (const char* c = NV_TEST_LOCALES; *c; ++c) {
+        if (*c == ',') {
+            locales.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<wchar_t>(*c);
+        }
+    }
+    if (!current.empty())
+        locales.push_back(current);
+    return locales;
+}
+
 TEST(RoundTrip, EnglishUnitedStates)
 {
     Check(L"en-US", {});
@@ -188,6 +207,16 @@ TEST(RoundTrip, French)
     Check(L"fr-FR", {});
 }
 
+TEST(RoundTrip, EveryShippedLanguage)
+{
+    const std::vector<std::wstring> locales = ShippedLocales();
+    ASSERT_EQ(locales.size(), 12u);
+    for (const std::wstring& locale : locales) {
+        SCOPED_TRACE(Narrow(locale.c_str()));
+        Check(locale.c_str(), {});
+    }
+}
+
 // Texts are shared by all locales and the first locale to enter one keeps
 // it, so a text of one locale could shadow another unit's text of a later
 // one. With every locale built, in each order, all still read back.
@@ -199,6 +228,16 @@ TEST(RoundTrip, EveryLocaleAfterAllAreBuilt)
     Check(L"de-DE", {});
     Check(L"fr-FR", {});
     Check(L"en-US", {});
+    // The other shipped languages built last, in reverse order, and every
+    // language read again after them.
+    const std::vector<std::wstring> locales = ShippedLocales();
+    std::vector<std::unique_ptr<UnitsFormatter>> built;
+    for (auto it = locales.rbegin(); it != locales.rend(); ++it)
+        built.emplace_back(new UnitsFormatter(it->c_str()));
+    for (const std::wstring& locale : locales) {
+        SCOPED_TRACE(Narrow(locale.c_str()));
+        Check(locale.c_str(), {});
+    }
 }
 
 } // namespace

@@ -3053,7 +3053,7 @@
     </message>
     <message>
         <source>fortnight</source>
-        <translation>2週間</translation>
+        <translation>二週間</translation>
     </message>
     <message>
         <source>month</source>

@@ -3053,7 +3053,7 @@
     </message>
     <message>
         <source>fortnight</source>
-        <translation>2주</translation>
+        <translation>이주일</translation>
     </message>
     <message>
         <source>month</source>
