@@ -416,15 +416,15 @@
     <name>UnitSymbol_Volume</name>
     <message>
         <source>eSL_Alternate1</source>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>eSL_Alternate2</source>
         <translation>litro</translation>
     </message>
     <message>
-        <source>eSL_Alternate3</source>
+        <source>eSL_Alternate2</source>
         <translation>litros</translation>
+    </message>
+    <message>
+        <source>eSL_Alternate3</source>
+        <translation>L</translation>
     </message>
     <message>
         <source>eSL_Alternate4</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>eScL_Alternate1</source>
-        <translation>cl</translation>
+        <translation>cL</translation>
     </message>
     <message>
         <source>eSft3_Alternate1</source>
@@ -548,23 +548,39 @@
     </message>
     <message>
         <source>eSmuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSmuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSmL_Alternate1</source>
-        <translation>ml</translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>eSmL_Alternate2</source>
@@ -595,6 +611,10 @@
         <translation>barrels</translation>
     </message>
     <message>
+        <source>eSdaL_Alternate1</source>
+        <translation>daL</translation>
+    </message>
+    <message>
         <source>eScuAWithRingAbove_Alternate1</source>
         <translation>cu Å</translation>
     </message>
@@ -604,7 +624,7 @@
     </message>
     <message>
         <source>eSkL_Alternate1</source>
-        <translation>kl</translation>
+        <translation>kL</translation>
     </message>
     <message>
         <source>eSuin3_Alternate1</source>
@@ -863,19 +883,55 @@
 <context>
     <name>UnitSymbol_Concentration</name>
     <message>
+        <source>eSngPerL_Alternate1</source>
+        <translation>ng/L</translation>
+    </message>
+    <message>
+        <source>eSngPerdL_Alternate1</source>
+        <translation>ng/dL</translation>
+    </message>
+    <message>
+        <source>eSngPermL_Alternate1</source>
+        <translation>ng/mL</translation>
+    </message>
+    <message>
         <source>eSngPermuL_Alternate1</source>
-        <translation>ng/μL</translation>
+        <translation>ng/μl</translation>
     </message>
     <message>
         <source>eSngPermuL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate5</source>
         <translation>ng/uL</translation>
     </message>
     <message>
         <source>eSngPeruL_Alternate1</source>
-        <translation>ng/μL</translation>
+        <translation>ng/μl</translation>
     </message>
     <message>
         <source>eSngPeruL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate5</source>
         <translation>ng/uL</translation>
     </message>
 </context>
@@ -971,20 +1027,56 @@
         <translation>kg/m3</translation>
     </message>
     <message>
+        <source>eSkgPerL_Alternate1</source>
+        <translation>kg/L</translation>
+    </message>
+    <message>
+        <source>eSgPerL_Alternate1</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
         <source>eSmugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSmugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate5</source>
         <translation>ug/mL</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate5</source>
         <translation>ug/mL</translation>
+    </message>
+    <message>
+        <source>eSmgPermL_Alternate1</source>
+        <translation>mg/mL</translation>
     </message>
     <message>
         <source>eSgPerCM3_Alternate1</source>
@@ -1050,11 +1142,11 @@
     </message>
     <message>
         <source>eSLPers_Alternate1</source>
-        <translation>l/s</translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate1</source>
-        <translation>l/min</translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate2</source>
@@ -1063,6 +1155,14 @@
     <message>
         <source>eSLPermin_Alternate3</source>
         <translation>LPM</translation>
+    </message>
+    <message>
+        <source>eSLPerh_Alternate1</source>
+        <translation>L/h</translation>
+    </message>
+    <message>
+        <source>eSLPerhr_Alternate1</source>
+        <translation>L/hr</translation>
     </message>
     <message>
         <source>eSgalPermin_Alternate1</source>
@@ -1085,8 +1185,20 @@
         <translation>usgpd</translation>
     </message>
     <message>
+        <source>eSmLPermin_Alternate1</source>
+        <translation>mL/min</translation>
+    </message>
+    <message>
         <source>eScuftPermin_Alternate1</source>
         <translation>CFM</translation>
+    </message>
+    <message>
+        <source>eSLPerd_Alternate1</source>
+        <translation>L/d</translation>
+    </message>
+    <message>
+        <source>eSmLPerd_Alternate1</source>
+        <translation>ML/d</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1302,10 @@
     <message>
         <source>eSW_Alternate4</source>
         <translation>watts</translation>
+    </message>
+    <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
     </message>
     <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
@@ -1595,23 +1711,27 @@
     </message>
     <message>
         <source>eSwk_Alternate3</source>
-        <translation>wks</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate4</source>
-        <translation>week</translation>
+        <translation>wks</translation>
     </message>
     <message>
         <source>eSwk_Alternate5</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>eSwk_Alternate6</source>
         <translation>weeks</translation>
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>mes</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
-        <translation>meses</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate3</source>
@@ -1623,11 +1743,11 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>año</translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>
-        <translation>años</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate3</source>
@@ -1738,6 +1858,35 @@
     <message>
         <source>eSlm_Alternate2</source>
         <translation>lumens</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDensity</name>
+    <message>
+        <source>eSLPersm2_Alternate1</source>
+        <translation>L/(s·m²)</translation>
+    </message>
+    <message>
+        <source>eSLPerssqm_Alternate1</source>
+        <translation>L/(s·sq m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByVolume</name>
+    <message>
+        <source>eSLPersm3_Alternate1</source>
+        <translation>L/(s·m³)</translation>
+    </message>
+    <message>
+        <source>eSLPercum_Alternate1</source>
+        <translation>L/(s·cu m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByPower</name>
+    <message>
+        <source>eSLPerskW_Alternate1</source>
+        <translation>L/(s·kW)</translation>
     </message>
 </context>
 <context>

@@ -667,7 +667,7 @@
     <name>UnitSymbol_Volume</name>
     <message>
         <source>eSL</source>
-        <translation>L</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>eScm3</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>eScL</source>
-        <translation>cL</translation>
+        <translation>cl</translation>
     </message>
     <message>
         <source>eScuft</source>
@@ -831,11 +831,11 @@
     </message>
     <message>
         <source>eSmuL</source>
-        <translation>µL</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>eSuL</source>
-        <translation>µL</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>eSmul_OneChar</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>eSmL</source>
-        <translation>mL</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>eSpt_Imp</source>
@@ -947,7 +947,7 @@
     </message>
     <message>
         <source>eSdaL</source>
-        <translation>daL</translation>
+        <translation>dal</translation>
     </message>
     <message>
         <source>eSdr</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>eSkL</source>
-        <translation>kL</translation>
+        <translation>kl</translation>
     </message>
     <message>
         <source>eSkl_OneChar</source>
@@ -1600,23 +1600,23 @@
     <name>UnitSymbol_Concentration</name>
     <message>
         <source>eSngPerL</source>
-        <translation>ng/L</translation>
+        <translation>ng/l</translation>
     </message>
     <message>
         <source>eSngPerdL</source>
-        <translation>ng/dL</translation>
+        <translation>ng/dl</translation>
     </message>
     <message>
         <source>eSngPermL</source>
-        <translation>ng/mL</translation>
+        <translation>ng/ml</translation>
     </message>
     <message>
         <source>eSngPermuL</source>
-        <translation>ng/µL</translation>
+        <translation>ng/µl</translation>
     </message>
     <message>
         <source>eSngPeruL</source>
-        <translation>ng/µL</translation>
+        <translation>ng/µl</translation>
     </message>
 </context>
 <context>
@@ -1954,23 +1954,23 @@
     </message>
     <message>
         <source>eSkgPerL</source>
-        <translation>kg/L</translation>
+        <translation>kg/l</translation>
     </message>
     <message>
         <source>eSgPerL</source>
-        <translation>g/L</translation>
+        <translation>g/l</translation>
     </message>
     <message>
         <source>eSmugPermL</source>
-        <translation>µg/mL</translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>eSugPermL</source>
-        <translation>µg/mL</translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>eSmgPermL</source>
-        <translation>mg/mL</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>eSgPerCM3</source>
@@ -2151,7 +2151,7 @@
     </message>
     <message>
         <source>eSLPers</source>
-        <translation>L/s</translation>
+        <translation>l/s</translation>
     </message>
     <message>
         <source>eSLps</source>
@@ -2159,15 +2159,15 @@
     </message>
     <message>
         <source>eSLPermin</source>
-        <translation>L/min</translation>
+        <translation>l/min</translation>
     </message>
     <message>
         <source>eSLPerh</source>
-        <translation>L/h</translation>
+        <translation>l/h</translation>
     </message>
     <message>
         <source>eSLPerhr</source>
-        <translation>L/hr</translation>
+        <translation>l/hr</translation>
     </message>
     <message>
         <source>eSgalPers</source>
@@ -2219,7 +2219,7 @@
     </message>
     <message>
         <source>eSmLPermin</source>
-        <translation>mL/min</translation>
+        <translation>ml/min</translation>
     </message>
     <message>
         <source>eScm3Permin</source>
@@ -2375,11 +2375,11 @@
     </message>
     <message>
         <source>eSLPerd</source>
-        <translation>L/d</translation>
+        <translation>l/d</translation>
     </message>
     <message>
         <source>eSmLPerd</source>
-        <translation>ML/d</translation>
+        <translation>Ml/d</translation>
     </message>
     <message>
         <source>eSUsgalPerd</source>
@@ -2786,7 +2786,7 @@
     </message>
     <message>
         <source>eShp_Metric</source>
-        <translation>hp(M)</translation>
+        <translation>CV</translation>
     </message>
     <message>
         <source>eShp_OneChar_Metric</source>
@@ -3955,11 +3955,11 @@
     </message>
     <message>
         <source>eSwk</source>
-        <translation>wk</translation>
+        <translation>sem</translation>
     </message>
     <message>
         <source>eSmo</source>
-        <translation>mo</translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>eSmo_Hollow</source>
@@ -3971,7 +3971,7 @@
     </message>
     <message>
         <source>eSyr</source>
-        <translation>yr</translation>
+        <translation>año</translation>
     </message>
     <message>
         <source>eSy</source>
@@ -4386,11 +4386,11 @@
     </message>
     <message>
         <source>eSLPersm2</source>
-        <translation>L/(s·m²)</translation>
+        <translation>l/(s·m²)</translation>
     </message>
     <message>
         <source>eSLPerssqm</source>
-        <translation>L/(s·sq m)</translation>
+        <translation>l/(s·sq m)</translation>
     </message>
 </context>
 <context>
@@ -4421,11 +4421,11 @@
     </message>
     <message>
         <source>eSLPersm3</source>
-        <translation>L/(s·m³)</translation>
+        <translation>l/(s·m³)</translation>
     </message>
     <message>
         <source>eSLPercum</source>
-        <translation>L/(s·cu m)</translation>
+        <translation>l/(s·cu m)</translation>
     </message>
 </context>
 <context>
@@ -4444,7 +4444,7 @@
     </message>
     <message>
         <source>eSLPerskW</source>
-        <translation>L/(s·kW)</translation>
+        <translation>l/(s·kW)</translation>
     </message>
 </context>
 <context>

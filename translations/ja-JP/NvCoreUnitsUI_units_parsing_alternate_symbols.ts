@@ -1152,6 +1152,10 @@
         <translation>watts</translation>
     </message>
     <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
+    </message>
+    <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
         <translation>HP</translation>
     </message>
@@ -1535,7 +1539,7 @@
     </message>
     <message>
         <source>eSwk_Alternate1</source>
-        <translation>週</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate2</source>
@@ -1551,7 +1555,7 @@
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>月</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
@@ -1563,7 +1567,7 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>年</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>

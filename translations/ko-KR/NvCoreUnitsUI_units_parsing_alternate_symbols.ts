@@ -1164,6 +1164,10 @@
         <translation>watts</translation>
     </message>
     <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
+    </message>
+    <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
         <translation>HP</translation>
     </message>
@@ -1547,7 +1551,7 @@
     </message>
     <message>
         <source>eSwk_Alternate1</source>
-        <translation>주</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate2</source>
@@ -1563,11 +1567,11 @@
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>월</translation>
+        <translation>개월</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
-        <translation>개월</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate3</source>
@@ -1579,7 +1583,7 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>년</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>

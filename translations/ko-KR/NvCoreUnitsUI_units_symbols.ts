@@ -2786,7 +2786,7 @@
     </message>
     <message>
         <source>eShp_Metric</source>
-        <translation>hp(M)</translation>
+        <translation>PS</translation>
     </message>
     <message>
         <source>eShp_OneChar_Metric</source>
@@ -3955,11 +3955,11 @@
     </message>
     <message>
         <source>eSwk</source>
-        <translation>wk</translation>
+        <translation>주</translation>
     </message>
     <message>
         <source>eSmo</source>
-        <translation>mo</translation>
+        <translation>월</translation>
     </message>
     <message>
         <source>eSmo_Hollow</source>
@@ -3971,7 +3971,7 @@
     </message>
     <message>
         <source>eSyr</source>
-        <translation>yr</translation>
+        <translation>년</translation>
     </message>
     <message>
         <source>eSy</source>

@@ -1188,6 +1188,10 @@
         <translation>watts</translation>
     </message>
     <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
+    </message>
+    <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
         <translation>HP</translation>
     </message>
@@ -1583,23 +1587,27 @@
     </message>
     <message>
         <source>eSwk_Alternate3</source>
-        <translation>wks</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate4</source>
-        <translation>week</translation>
+        <translation>wks</translation>
     </message>
     <message>
         <source>eSwk_Alternate5</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>eSwk_Alternate6</source>
         <translation>weeks</translation>
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>mês</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
-        <translation>meses</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate3</source>
@@ -1611,11 +1619,11 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>ano</translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>
-        <translation>anos</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate3</source>

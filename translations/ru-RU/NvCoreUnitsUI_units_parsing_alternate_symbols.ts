@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>eSL_Alternate3</source>
-        <translation>l</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>eSL_Alternate4</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>eScL_Alternate1</source>
-        <translation>cl</translation>
+        <translation>cL</translation>
     </message>
     <message>
         <source>eSft3_Alternate1</source>
@@ -528,23 +528,39 @@
     </message>
     <message>
         <source>eSmuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSmuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSmuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSuL_Alternate1</source>
-        <translation>μL</translation>
+        <translation>μl</translation>
     </message>
     <message>
         <source>eSuL_Alternate2</source>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate3</source>
+        <translation>μL</translation>
+    </message>
+    <message>
+        <source>eSuL_Alternate4</source>
         <translation>uL</translation>
     </message>
     <message>
         <source>eSmL_Alternate1</source>
-        <translation>ml</translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>eSmL_Alternate2</source>
@@ -575,6 +591,10 @@
         <translation>barrels</translation>
     </message>
     <message>
+        <source>eSdaL_Alternate1</source>
+        <translation>daL</translation>
+    </message>
+    <message>
         <source>eScuAWithRingAbove_Alternate1</source>
         <translation>cu Å</translation>
     </message>
@@ -584,7 +604,7 @@
     </message>
     <message>
         <source>eSkL_Alternate1</source>
-        <translation>kl</translation>
+        <translation>kL</translation>
     </message>
     <message>
         <source>eSuin3_Alternate1</source>
@@ -835,19 +855,55 @@
 <context>
     <name>UnitSymbol_Concentration</name>
     <message>
+        <source>eSngPerL_Alternate1</source>
+        <translation>ng/L</translation>
+    </message>
+    <message>
+        <source>eSngPerdL_Alternate1</source>
+        <translation>ng/dL</translation>
+    </message>
+    <message>
+        <source>eSngPermL_Alternate1</source>
+        <translation>ng/mL</translation>
+    </message>
+    <message>
         <source>eSngPermuL_Alternate1</source>
-        <translation>ng/μL</translation>
+        <translation>ng/μl</translation>
     </message>
     <message>
         <source>eSngPermuL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPermuL_Alternate5</source>
         <translation>ng/uL</translation>
     </message>
     <message>
         <source>eSngPeruL_Alternate1</source>
-        <translation>ng/μL</translation>
+        <translation>ng/μl</translation>
     </message>
     <message>
         <source>eSngPeruL_Alternate2</source>
+        <translation>ng/ul</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate3</source>
+        <translation>ng/µL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate4</source>
+        <translation>ng/μL</translation>
+    </message>
+    <message>
+        <source>eSngPeruL_Alternate5</source>
         <translation>ng/uL</translation>
     </message>
 </context>
@@ -943,20 +999,56 @@
         <translation>kg/m3</translation>
     </message>
     <message>
+        <source>eSkgPerL_Alternate1</source>
+        <translation>kg/L</translation>
+    </message>
+    <message>
+        <source>eSgPerL_Alternate1</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
         <source>eSmugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSmugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSmugPermL_Alternate5</source>
         <translation>ug/mL</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate1</source>
-        <translation>μg/mL</translation>
+        <translation>μg/ml</translation>
     </message>
     <message>
         <source>eSugPermL_Alternate2</source>
+        <translation>ug/ml</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate3</source>
+        <translation>µg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate4</source>
+        <translation>μg/mL</translation>
+    </message>
+    <message>
+        <source>eSugPermL_Alternate5</source>
         <translation>ug/mL</translation>
+    </message>
+    <message>
+        <source>eSmgPermL_Alternate1</source>
+        <translation>mg/mL</translation>
     </message>
     <message>
         <source>eSgPerCM3_Alternate1</source>
@@ -1022,11 +1114,11 @@
     </message>
     <message>
         <source>eSLPers_Alternate1</source>
-        <translation>l/s</translation>
+        <translation>L/s</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate1</source>
-        <translation>l/min</translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <source>eSLPermin_Alternate2</source>
@@ -1035,6 +1127,14 @@
     <message>
         <source>eSLPermin_Alternate3</source>
         <translation>LPM</translation>
+    </message>
+    <message>
+        <source>eSLPerh_Alternate1</source>
+        <translation>L/h</translation>
+    </message>
+    <message>
+        <source>eSLPerhr_Alternate1</source>
+        <translation>L/hr</translation>
     </message>
     <message>
         <source>eSgalPermin_Alternate1</source>
@@ -1057,8 +1157,20 @@
         <translation>usgpd</translation>
     </message>
     <message>
+        <source>eSmLPermin_Alternate1</source>
+        <translation>mL/min</translation>
+    </message>
+    <message>
         <source>eScuftPermin_Alternate1</source>
         <translation>CFM</translation>
+    </message>
+    <message>
+        <source>eSLPerd_Alternate1</source>
+        <translation>L/d</translation>
+    </message>
+    <message>
+        <source>eSmLPerd_Alternate1</source>
+        <translation>ML/d</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1282,10 @@
     <message>
         <source>eSW_Alternate4</source>
         <translation>watts</translation>
+    </message>
+    <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
     </message>
     <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
@@ -1575,11 +1691,11 @@
     </message>
     <message>
         <source>eSwk_Alternate1</source>
-        <translation>нед</translation>
+        <translation>неделя</translation>
     </message>
     <message>
         <source>eSwk_Alternate2</source>
-        <translation>неделя</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate3</source>
@@ -1595,11 +1711,11 @@
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>мес</translation>
+        <translation>месяц</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
-        <translation>месяц</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate3</source>
@@ -1611,14 +1727,18 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>yrs</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>
-        <translation>year</translation>
+        <translation>yrs</translation>
     </message>
     <message>
         <source>eSyr_Alternate3</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>eSyr_Alternate4</source>
         <translation>years</translation>
     </message>
 </context>
@@ -1718,6 +1838,35 @@
     <message>
         <source>eSlm_Alternate2</source>
         <translation>lumens</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDensity</name>
+    <message>
+        <source>eSLPersm2_Alternate1</source>
+        <translation>L/(s·m²)</translation>
+    </message>
+    <message>
+        <source>eSLPerssqm_Alternate1</source>
+        <translation>L/(s·sq m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByVolume</name>
+    <message>
+        <source>eSLPersm3_Alternate1</source>
+        <translation>L/(s·m³)</translation>
+    </message>
+    <message>
+        <source>eSLPercum_Alternate1</source>
+        <translation>L/(s·cu m)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSymbol_AirflowDividedByPower</name>
+    <message>
+        <source>eSLPerskW_Alternate1</source>
+        <translation>L/(s·kW)</translation>
     </message>
 </context>
 <context>

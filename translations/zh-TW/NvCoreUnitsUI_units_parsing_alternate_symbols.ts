@@ -1192,6 +1192,10 @@
         <translation>watts</translation>
     </message>
     <message>
+        <source>eShp_Metric_Alternate1</source>
+        <translation>hp(M)</translation>
+    </message>
+    <message>
         <source>eShp_Imperial_Mechanical_Alternate1</source>
         <translation>HP</translation>
     </message>
@@ -1575,11 +1579,11 @@
     </message>
     <message>
         <source>eSwk_Alternate1</source>
-        <translation>週</translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>eSwk_Alternate2</source>
-        <translation>星期</translation>
+        <translation>wk</translation>
     </message>
     <message>
         <source>eSwk_Alternate3</source>
@@ -1595,7 +1599,7 @@
     </message>
     <message>
         <source>eSmo_Alternate1</source>
-        <translation>月</translation>
+        <translation>mo</translation>
     </message>
     <message>
         <source>eSmo_Alternate2</source>
@@ -1607,7 +1611,7 @@
     </message>
     <message>
         <source>eSyr_Alternate1</source>
-        <translation>年</translation>
+        <translation>yr</translation>
     </message>
     <message>
         <source>eSyr_Alternate2</source>
