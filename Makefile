@@ -8,13 +8,14 @@ ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
 QT5_DIR ?= build-qt5
+SIDE_BY_SIDE_DIR ?= build-side-by-side
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_TARGETS = parse symbol_strings format translation_file
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-plain test-qt5 test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install docs clean
+.PHONY: all deps build test test-plain test-qt5 test-side-by-side test-asan test-tsan test-fuzz fuzz-build demo bench fuzz install docs clean
 
 all: build
 
@@ -34,6 +35,11 @@ test-qt5: deps
 	cmake -S . -B $(QT5_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNVUNITS_QT_MAJOR=5 -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	cmake --build $(QT5_DIR) -j$(JOBS)
 	ctest --test-dir $(QT5_DIR) --output-on-failure -j$(JOBS)
+
+# Both builds installed into one prefix, with a consumer of each.
+test-side-by-side: test-plain test-qt5
+	cmake -DQT6_BUILD=$(abspath $(BUILD_DIR)) -DQT5_BUILD=$(abspath $(QT5_DIR)) -DSOURCE_DIR=$(CURDIR) \
+	  -DROOT=$(abspath $(SIDE_BY_SIDE_DIR)) -P tests/package/side-by-side.cmake
 
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DNVUNITS_SANITIZE=address,undefined -DNVUNITS_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
@@ -74,7 +80,7 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	$(call run-fuzz,$(FUZZ_TEST_SECONDS))
 
-test: test-plain test-qt5 test-asan test-tsan test-fuzz
+test: test-plain test-qt5 test-side-by-side test-asan test-tsan test-fuzz
 
 demo: build
 	@sh scripts/demo.sh $(BUILD_DIR)
@@ -111,4 +117,4 @@ bench: deps
 	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
 
 clean:
-	rm -rf $(BUILD_DIR) $(QT5_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(QT5_DIR) $(SIDE_BY_SIDE_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)

@@ -14,12 +14,17 @@ namespace norvel::platform::core::os {
 namespace {
 
 // True when fileName is the shared object that a Windows module name stands
-// for: the name itself, or stem.so / libstem.so with an optional version.
+// for: the name itself, or stem.so / libstem.so with an optional version. A
+// library built for Qt 6 carries the Qt major in its file name
+// (libNvCoreUnitsUIQt6.so for NvCoreUnitsUI.dll), so libstemQt<major>.so of
+// the Qt this code runs on counts too.
 bool IsModuleFile(const QString& fileName, const QString& moduleName, const QString& stem)
 {
     if (fileName == moduleName)
         return true;
-    for (const QString& prefix : {stem, QStringLiteral("lib") + stem}) {
+    const QString lib = QStringLiteral("lib") + stem;
+    const QString qtSuffixed = lib + QStringLiteral("Qt") + QString::number(QT_VERSION_MAJOR);
+    for (const QString& prefix : {stem, lib, qtSuffixed}) {
         const QString so = prefix + QStringLiteral(".so");
         if (fileName == so || fileName.startsWith(so + QLatin1Char('.')))
             return true;

@@ -25,6 +25,32 @@ TEST(PlatformModule, LoadedModuleIsFoundByItsWindowsName)
     }
 }
 
+TEST(PlatformModule, QtMajorInTheFileNameCountsForTheQtInUse)
+{
+    // Our Qt 6 build is libNvCoreUnitsUIQt6.so, and still NvCoreUnitsUI.dll
+    // to the translator search.
+    ASSERT_NE(::dlopen(NV_TEST_QT_MODULE_PATH, RTLD_NOW), nullptr);
+    const QString module = QFileInfo(QStringLiteral(NV_TEST_QT_MODULE_PATH)).fileName();
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const int otherMajor = QT_VERSION_MAJOR == 5 ? 6 : 5;
+    const struct {
+        QString name;
+        bool found;
+    } cases[] = {
+        {QStringLiteral("NvTestQtModule.dll"), true},
+        {QStringLiteral("NvTestQtModuleQt%1.dll").arg(QT_VERSION_MAJOR), true},
+        {QStringLiteral("NvTestQtModuleQt%1.dll").arg(otherMajor), false},
+        {QStringLiteral("NvTestQt.dll"), false},
+    };
+    for (const auto& c : cases) {
+        const QString found = os::ModuleFilePath(c.name);
+        if (c.found)
+            EXPECT_EQ(QFileInfo(found).fileName(), module) << c.name.toStdString();
+        else
+            EXPECT_EQ(QFileInfo(found).canonicalFilePath(), executable) << c.name.toStdString();
+    }
+}
+
 TEST(PlatformModule, VersionedSharedObjectsCount)
 {
     // Qt's core library is loaded as libQt<major>Core.so.<major>.

@@ -11,6 +11,10 @@ set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${nv_app_dir
 
 add_library(NvTestModule SHARED ${CMAKE_CURRENT_LIST_DIR}/module/NvTestModule.cpp)
 set_target_properties(NvTestModule PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${nv_module_dir})
+# Named as a library built for the Qt in use is: libNvTestQtModuleQt6.so.
+add_library(NvTestQtModule SHARED ${CMAKE_CURRENT_LIST_DIR}/module/NvTestModule.cpp)
+set_target_properties(NvTestQtModule PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${nv_module_dir}
+  OUTPUT_NAME NvTestQtModuleQt${QT_VERSION_MAJOR})
 
 set(nv_fixture_outputs)
 file(GLOB nv_fixture_sources ${nv_fixture_dir}/*.ts)
@@ -66,9 +70,10 @@ add_custom_command(OUTPUT ${nv_app_dir}/de-CH
 list(APPEND nv_fixture_outputs ${nv_app_dir}/de-CH)
 
 add_custom_target(${target}_fixtures DEPENDS ${nv_fixture_outputs})
-add_dependencies(${target} ${target}_fixtures NvTestModule)
+add_dependencies(${target} ${target}_fixtures NvTestModule NvTestQtModule)
 target_compile_definitions(${target} PRIVATE
   NV_TEST_APP_DIR="${nv_app_dir}"
   NV_TEST_QM_DIR="${nv_qm_dir}"
   NV_TEST_DATA_DIR="${nv_data_dir}"
-  NV_TEST_MODULE_PATH="$<TARGET_FILE:NvTestModule>")
+  NV_TEST_MODULE_PATH="$<TARGET_FILE:NvTestModule>"
+  NV_TEST_QT_MODULE_PATH="$<TARGET_FILE:NvTestQtModule>")

@@ -2,19 +2,21 @@
 """Checks that a shared library exports exactly its interface: every defined
 dynamic symbol belongs to one of the exported classes, and each of them is
 there."""
+import re
 import subprocess
 import sys
 
-# Library file name -> exported classes (namespace-qualified).
+# Library -> exported classes (namespace-qualified). The Qt 6 build's file
+# name carries the Qt major: libNvCoreUnitsUIQt6.so.
 EXPORTED = {
-    "libNvCoreUnitsUI.so": [
+    "NvCoreUnitsUI": [
         "norvel::platform::core::units::UnitsFormatter",
         "norvel::platform::core::units::UnitsManager",
         "norvel::platform::core::units::StringUtil",
         "norvel::platform::core::locale::LocaleUtil",
         "norvel::platform::core::locale::LCIDUtil",
     ],
-    "libNvCoreUnits.so": [
+    "NvCoreUnits": [
         "norvel::platform::core::units::DimensionTag",
         "norvel::platform::core::units::GenericConverter",
         "norvel::platform::core::units::UnitConverter",
@@ -37,7 +39,11 @@ def owner(symbol, classes):
 def main():
     library = sys.argv[1]
     name = library.rsplit("/", 1)[-1]
-    classes = next(v for k, v in EXPORTED.items() if name.startswith(k))
+    match = re.fullmatch(r"lib(\w+?)(?:Qt\d+)?\.so(?:\.\d+)*", name)
+    if not match or match.group(1) not in EXPORTED:
+        print(f"{name}: not a library of ours")
+        return 1
+    classes = EXPORTED[match.group(1)]
     listing = subprocess.run(["nm", "-D", "--defined-only", "-C", library], capture_output=True, text=True, check=True)
     stray, seen, missing = [], set(), []
     for line in listing.stdout.splitlines():
