@@ -34,4 +34,4 @@ endif()
 target_compile_definitions(${target} PRIVATE
   NV_TEST_FIXTURE_DIR="${nv_fixture_qm_dir}"
   NV_TEST_TRANSLATIONS_DIR="${NVUNITS_TRANSLATIONS_BUILD_DIR}"
-  NV_TEST_TRANSLATION_SOURCES="${CMAKE_SOURCE_DIR}/translations")
+  NV_TEST_TRANSLATION_SOURCES="${PROJECT_SOURCE_DIR}/translations")

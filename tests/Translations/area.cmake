@@ -5,5 +5,5 @@ endif()
 string(REPLACE ";" "," nv_locales "${NVUNITS_LOCALES}")
 target_compile_definitions(${target} PRIVATE
   NV_TEST_TRANSLATIONS_DIR="${NVUNITS_TRANSLATIONS_BUILD_DIR}"
-  NV_TEST_TRANSLATION_SOURCES="${CMAKE_SOURCE_DIR}/translations"
+  NV_TEST_TRANSLATION_SOURCES="${PROJECT_SOURCE_DIR}/translations"
   NV_TEST_LOCALES="${nv_locales}")

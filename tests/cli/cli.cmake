@@ -5,5 +5,5 @@ if(TARGET nvunits)
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/run_cli_tests.py --nvunits $<TARGET_FILE:nvunits> cases)
   add_test(NAME cli.readme
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/run_cli_tests.py --nvunits $<TARGET_FILE:nvunits>
-            --readme ${CMAKE_SOURCE_DIR}/README.md readme)
+            --readme ${PROJECT_SOURCE_DIR}/README.md readme)
 endif()
