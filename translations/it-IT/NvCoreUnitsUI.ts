@@ -1485,15 +1485,15 @@
     </message>
     <message>
         <source>nanogram per deciliter</source>
-        <translation>nanogrammo al decilitro</translation>
+        <translation>nanogrammo per decilitro</translation>
     </message>
     <message>
         <source>nanogram per milliliter</source>
-        <translation>nanogrammo al millilitro</translation>
+        <translation>nanogrammo per millilitro</translation>
     </message>
     <message>
         <source>nanogram per microliter</source>
-        <translation>nanogrammo al microlitro</translation>
+        <translation>nanogrammo per microlitro</translation>
     </message>
     <message>
         <source>part per million</source>
@@ -1741,11 +1741,11 @@
     </message>
     <message>
         <source>microgram per milliliter</source>
-        <translation>microgrammo al millilitro</translation>
+        <translation>microgrammo per millilitro</translation>
     </message>
     <message>
         <source>milligram per milliliter</source>
-        <translation>milligrammo al millilitro</translation>
+        <translation>milligrammo per millilitro</translation>
     </message>
     <message>
         <source>pound per gallon</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>cubic meter per second</source>
-        <translation>metro cubo per secondo</translation>
+        <translation>metro cubo al secondo</translation>
     </message>
     <message>
         <source>liter per second</source>
@@ -1969,67 +1969,67 @@
     </message>
     <message>
         <source>cubic centimeter per minute</source>
-        <translation>centimetro cubo per minuto</translation>
+        <translation>centimetro cubo al minuto</translation>
     </message>
     <message>
         <source>cubic foot per hour</source>
-        <translation>piede cubo per ora</translation>
+        <translation>piede cubo all’ora</translation>
     </message>
     <message>
         <source>cubic foot per minute</source>
-        <translation>piede cubo per minuto</translation>
+        <translation>piede cubo al minuto</translation>
     </message>
     <message>
         <source>cubic foot per second</source>
-        <translation>piede cubo per secondo</translation>
+        <translation>piede cubo al secondo</translation>
     </message>
     <message>
         <source>cubic inch per minute</source>
-        <translation>pollice cubo per minuto</translation>
+        <translation>pollice cubo al minuto</translation>
     </message>
     <message>
         <source>cubic meter per hour</source>
-        <translation>metro cubo per ora</translation>
+        <translation>metro cubo all’ora</translation>
     </message>
     <message>
         <source>cubic meter per minute</source>
-        <translation>metro cubo per minuto</translation>
+        <translation>metro cubo al minuto</translation>
     </message>
     <message>
         <source>cubic centimeter per second</source>
-        <translation>centimetro cubo per secondo</translation>
+        <translation>centimetro cubo al secondo</translation>
     </message>
     <message>
         <source>cubic centimeter per hour</source>
-        <translation>centimetro cubo per ora</translation>
+        <translation>centimetro cubo all’ora</translation>
     </message>
     <message>
         <source>US gallon per hour</source>
-        <translation>gallone statunitense per ora</translation>
+        <translation>gallone statunitense all’ora</translation>
     </message>
     <message>
         <source>US gallon per second</source>
-        <translation>gallone statunitense per secondo</translation>
+        <translation>gallone statunitense al secondo</translation>
     </message>
     <message>
         <source>Imp gallon per day</source>
-        <translation>gallone imperiale per giorno</translation>
+        <translation>gallone imperiale al giorno</translation>
     </message>
     <message>
         <source>Imp gallon per hour</source>
-        <translation>gallone imperiale per ora</translation>
+        <translation>gallone imperiale all’ora</translation>
     </message>
     <message>
         <source>Imp gallon per minute</source>
-        <translation>gallone imperiale per minuto</translation>
+        <translation>gallone imperiale al minuto</translation>
     </message>
     <message>
         <source>Imp gallon per second</source>
-        <translation>gallone imperiale per secondo</translation>
+        <translation>gallone imperiale al secondo</translation>
     </message>
     <message>
         <source>Imp million gallon per day</source>
-        <translation>milione di galloni imperiali per giorno</translation>
+        <translation>milione di galloni imperiali al giorno</translation>
     </message>
     <message>
         <source>liter per day</source>
@@ -2037,27 +2037,27 @@
     </message>
     <message>
         <source>million liter per day</source>
-        <translation>milione di litri per giorno</translation>
+        <translation>milione di litri al giorno</translation>
     </message>
     <message>
         <source>US gallon per day</source>
-        <translation>gallone statunitense per giorno</translation>
+        <translation>gallone statunitense al giorno</translation>
     </message>
     <message>
         <source>US million gallon per day</source>
-        <translation>milione di galloni statunitensi per giorno</translation>
+        <translation>milione di galloni statunitensi al giorno</translation>
     </message>
     <message>
         <source>cubic foot per day</source>
-        <translation>piede cubo per giorno</translation>
+        <translation>piede cubo al giorno</translation>
     </message>
     <message>
         <source>cubic meter per day</source>
-        <translation>metro cubo per giorno</translation>
+        <translation>metro cubo al giorno</translation>
     </message>
     <message>
         <source>cubic yard per minute</source>
-        <translation>iarda cuba per minuto</translation>
+        <translation>iarda cuba al minuto</translation>
     </message>
     <message>
         <source>acre foot per day</source>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>cubic survey foot per second</source>
-        <translation>piede topografico cubo per secondo</translation>
+        <translation>piede topografico cubo al secondo</translation>
     </message>
     <message>
         <source>kilogram per second</source>
@@ -2309,15 +2309,15 @@
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation>rivoluzione al minuto</translation>
+        <translation>giro al minuto</translation>
     </message>
     <message>
         <source>flash per second</source>
-        <translation>lampo per secondo</translation>
+        <translation>lampo al secondo</translation>
     </message>
     <message>
         <source>flash per minute</source>
-        <translation>lampo per minuto</translation>
+        <translation>lampo al minuto</translation>
     </message>
     <message>
         <source>henry</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
         <source>kilocalorie per hour</source>
-        <translation>chilocaloria per ora</translation>
+        <translation>chilocaloria all’ora</translation>
     </message>
     <message>
         <source>kilowatt</source>
@@ -2417,7 +2417,7 @@
     </message>
     <message>
         <source>kilogram force meter per second</source>
-        <translation>chilogrammo forza metro per secondo</translation>
+        <translation>chilogrammo forza metro al secondo</translation>
     </message>
     <message>
         <source>foot pound-force per second</source>
@@ -2425,27 +2425,27 @@
     </message>
     <message>
         <source>calorie per second</source>
-        <translation>caloria per secondo</translation>
+        <translation>caloria al secondo</translation>
     </message>
     <message>
         <source>kilocalorie per second</source>
-        <translation>chilocaloria per secondo</translation>
+        <translation>chilocaloria al secondo</translation>
     </message>
     <message>
         <source>British thermal unit (International Table) per second</source>
-        <translation>unità termica britannica (International Table) per secondo</translation>
+        <translation>unità termica britannica (International Table) al secondo</translation>
     </message>
     <message>
         <source>British thermal unit (International Table) per hour</source>
-        <translation>unità termica britannica (International Table) per ora</translation>
+        <translation>unità termica britannica (International Table) all’ora</translation>
     </message>
     <message>
         <source>million British thermal unit (International Table) per hour</source>
-        <translation>milione di unità termiche britanniche (International Table) per ora</translation>
+        <translation>milione di unità termiche britanniche (International Table) all’ora</translation>
     </message>
     <message>
         <source>thousand British thermal unit (International Table) per hour</source>
-        <translation>migliaio di unità termiche britanniche (International Table) per ora</translation>
+        <translation>migliaio di unità termiche britanniche (International Table) all’ora</translation>
     </message>
     <message>
         <source>ton of refrigeration</source>
@@ -2461,7 +2461,7 @@
     </message>
     <message>
         <source>British thermal unit per hour cubic foot</source>
-        <translation>unità termica britannica per ora per piede cubo</translation>
+        <translation>unità termica britannica all’ora per piede cubo</translation>
     </message>
     <message>
         <source>watt per kilogram</source>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <source>British thermal unit per hour square foot</source>
-        <translation>unità termica britannica per ora per piede quadrato</translation>
+        <translation>unità termica britannica all’ora per piede quadrato</translation>
     </message>
     <message>
         <source>bar</source>
@@ -2657,11 +2657,11 @@
     </message>
     <message>
         <source>meter per newton</source>
-        <translation>metro al newton</translation>
+        <translation>metro per newton</translation>
     </message>
     <message>
         <source>meter per kilonewton</source>
-        <translation>metro al chilonewton</translation>
+        <translation>metro per chilonewton</translation>
     </message>
     <message>
         <source>foot per kip</source>
@@ -2837,11 +2837,11 @@
     </message>
     <message>
         <source>survey mile per hour</source>
-        <translation>miglio topografico per ora</translation>
+        <translation>miglio topografico all’ora</translation>
     </message>
     <message>
         <source>survey foot per second</source>
-        <translation>piede topografico per secondo</translation>
+        <translation>piede topografico al secondo</translation>
     </message>
     <message>
         <source>byte</source>
@@ -3193,11 +3193,11 @@
     </message>
     <message>
         <source>pound mass per foot second</source>
-        <translation>libbra massa per piede per secondo</translation>
+        <translation>libbra massa per piede al secondo</translation>
     </message>
     <message>
         <source>pound mass per foot hour</source>
-        <translation>libbra massa per piede per ora</translation>
+        <translation>libbra massa per piede all’ora</translation>
     </message>
     <message>
         <source>stoke</source>
@@ -3209,15 +3209,15 @@
     </message>
     <message>
         <source>meter per second squared</source>
-        <translation>metro per secondo quadrato</translation>
+        <translation>metro al secondo quadrato</translation>
     </message>
     <message>
         <source>foot per second squared</source>
-        <translation>piede per secondo quadrato</translation>
+        <translation>piede al secondo quadrato</translation>
     </message>
     <message>
         <source>survey foot per second squared</source>
-        <translation>piede topografico per secondo quadrato</translation>
+        <translation>piede topografico al secondo quadrato</translation>
     </message>
     <message>
         <source>volt</source>
@@ -3301,7 +3301,7 @@
     </message>
     <message>
         <source>lumen per watt</source>
-        <translation>lumen al watt</translation>
+        <translation>lumen per watt</translation>
     </message>
     <message>
         <source>pascal per meter</source>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>newton meter per degree</source>
-        <translation>newton metro al grado</translation>
+        <translation>newton metro per grado</translation>
     </message>
     <message>
         <source>kip foot per degree</source>
@@ -3333,11 +3333,11 @@
     </message>
     <message>
         <source>kilonewton meter per degree</source>
-        <translation>chilonewton metro al grado</translation>
+        <translation>chilonewton metro per grado</translation>
     </message>
     <message>
         <source>newton meter per degree per meter</source>
-        <translation>newton metro al metro grado</translation>
+        <translation>newton metro per metro grado</translation>
     </message>
     <message>
         <source>kip foot per degree per foot</source>
@@ -3345,7 +3345,7 @@
     </message>
     <message>
         <source>kilonewton meter per degree per meter</source>
-        <translation>chilonewton metro al metro grado</translation>
+        <translation>chilonewton metro per metro grado</translation>
     </message>
     <message>
         <source>watt per square meter kelvin</source>
@@ -3353,43 +3353,43 @@
     </message>
     <message>
         <source>british thermal unit per hour square foot fahrenheit</source>
-        <translation>unità termica britannica per ora per piede quadrato per grado Fahrenheit</translation>
+        <translation>unità termica britannica all’ora per piede quadrato per grado Fahrenheit</translation>
     </message>
     <message>
         <source>cubic meter per second square meter</source>
-        <translation>metro cubo per secondo per metro quadrato</translation>
+        <translation>metro cubo al secondo per metro quadrato</translation>
     </message>
     <message>
         <source>cubic foot per minute square foot</source>
-        <translation>piede cubo per minuto per piede quadrato</translation>
+        <translation>piede cubo al minuto per piede quadrato</translation>
     </message>
     <message>
         <source>liter per second square meter</source>
-        <translation>litro per secondo per metro quadrato</translation>
+        <translation>litro al secondo per metro quadrato</translation>
     </message>
     <message>
         <source>cubic meter per second cubic meter</source>
-        <translation>metro cubo per secondo per metro cubo</translation>
+        <translation>metro cubo al secondo per metro cubo</translation>
     </message>
     <message>
         <source>cubic foot per minute cubic foot</source>
-        <translation>piede cubo per minuto per piede cubo</translation>
+        <translation>piede cubo al minuto per piede cubo</translation>
     </message>
     <message>
         <source>liter per second cubic meter</source>
-        <translation>litro per secondo per metro cubo</translation>
+        <translation>litro al secondo per metro cubo</translation>
     </message>
     <message>
         <source>cubic meter per second watt</source>
-        <translation>metro cubo per secondo per watt</translation>
+        <translation>metro cubo al secondo per watt</translation>
     </message>
     <message>
         <source>cubic foot per minute ton of refrigeration</source>
-        <translation>piede cubo per minuto per tonnellata di refrigerazione</translation>
+        <translation>piede cubo al minuto per tonnellata di refrigerazione</translation>
     </message>
     <message>
         <source>liter per second kilowatt</source>
-        <translation>litro al chilowatt secondo</translation>
+        <translation>litro per chilowatt secondo</translation>
     </message>
     <message>
         <source>square meter per watt</source>
@@ -3405,7 +3405,7 @@
     </message>
     <message>
         <source>square foot per thousand british thermal unit per hour</source>
-        <translation>piede quadrato per migliaio di unità termiche britanniche per ora</translation>
+        <translation>piede quadrato per migliaio di unità termiche britanniche all’ora</translation>
     </message>
     <message>
         <source>square second per meter kilogram</source>
@@ -3429,11 +3429,11 @@
     </message>
     <message>
         <source>micrometer per meter celsius</source>
-        <translation>micrometro al metro grado Celsius</translation>
+        <translation>micrometro per metro grado Celsius</translation>
     </message>
     <message>
         <source>microinch per inch fahrenheit</source>
-        <translation>micropollice al pollice grado Fahrenheit</translation>
+        <translation>micropollice per pollice grado Fahrenheit</translation>
     </message>
     <message>
         <source>oersted</source>
@@ -3445,11 +3445,11 @@
     </message>
     <message>
         <source>watt per meter kelvin</source>
-        <translation>watt al metro Kelvin</translation>
+        <translation>watt per metro Kelvin</translation>
     </message>
     <message>
         <source>watt per meter celsius</source>
-        <translation>watt al metro grado Celsius</translation>
+        <translation>watt per metro grado Celsius</translation>
     </message>
     <message>
         <source>newton per second celsius</source>
@@ -3457,35 +3457,35 @@
     </message>
     <message>
         <source>dyne per second celsius</source>
-        <translation>dina per secondo per grado Celsius</translation>
+        <translation>dina al secondo per grado Celsius</translation>
     </message>
     <message>
         <source>BTU inch per square foot hour fahrenheit</source>
-        <translation>BTU pollice per piede quadrato per ora per grado Fahrenheit</translation>
+        <translation>BTU pollice per piede quadrato all’ora per grado Fahrenheit</translation>
     </message>
     <message>
         <source>BTU per inch second fahrenheit</source>
-        <translation>BTU per pollice per secondo per grado Fahrenheit</translation>
+        <translation>BTU per pollice al secondo per grado Fahrenheit</translation>
     </message>
     <message>
         <source>BTU per foot second fahrenheit</source>
-        <translation>BTU per piede per secondo per grado Fahrenheit</translation>
+        <translation>BTU per piede al secondo per grado Fahrenheit</translation>
     </message>
     <message>
         <source>BTU per foot hour fahrenheit</source>
-        <translation>BTU per piede per ora per grado Fahrenheit</translation>
+        <translation>BTU per piede all’ora per grado Fahrenheit</translation>
     </message>
     <message>
         <source>joule per gram celsius</source>
-        <translation>joule al grammo grado Celsius</translation>
+        <translation>joule per grammo grado Celsius</translation>
     </message>
     <message>
         <source>joule per kilogram celsius</source>
-        <translation>joule al chilogrammo grado Celsius</translation>
+        <translation>joule per chilogrammo grado Celsius</translation>
     </message>
     <message>
         <source>square millimeter per square second celsius</source>
-        <translation>millimetro quadrato per secondo quadrato per grado Celsius</translation>
+        <translation>millimetro quadrato al secondo quadrato per grado Celsius</translation>
     </message>
     <message>
         <source>erg per gram celsius</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>square micrometer per square second celsius</source>
-        <translation>micrometro quadrato per secondo quadrato per grado Celsius</translation>
+        <translation>micrometro quadrato al secondo quadrato per grado Celsius</translation>
     </message>
     <message>
         <source>BTU per pound fahrenheit</source>
@@ -3501,11 +3501,11 @@
     </message>
     <message>
         <source>nanogram per pascal second square meter</source>
-        <translation>nanogrammo per pascal per secondo per metro quadrato</translation>
+        <translation>nanogrammo per pascal al secondo per metro quadrato</translation>
     </message>
     <message>
         <source>grain per square foot hour inches mercury</source>
-        <translation>grano per piede quadrato per ora per pollice di mercurio</translation>
+        <translation>grano per piede quadrato all’ora per pollice di mercurio</translation>
     </message>
     <message>
         <source>ohm meter</source>
