@@ -77,7 +77,8 @@ QSet<QString> OwnSameWords(const QString& locale)
 {
     static const QMap<QString, QSet<QString>> words = {
         {QStringLiteral("es-ES"), {QStringLiteral("general"), QStringLiteral("imperial")}},
-        {QStringLiteral("it-IT"), {QStringLiteral("area"), QStringLiteral("hand"), QStringLiteral("candlepower")}},
+        {QStringLiteral("it-IT"), {QStringLiteral("area"), QStringLiteral("hand"), QStringLiteral("candlepower"),
+                                   QStringLiteral("per")}},
         {QStringLiteral("pt-BR"), {QStringLiteral("torque"), QStringLiteral("imperial"), QStringLiteral("pint"),
                                    QStringLiteral("cord")}},
         {QStringLiteral("pl-PL"), {QStringLiteral("gram"), QStringLiteral("grad"), QStringLiteral("steradian"),
