@@ -40,17 +40,49 @@ UnitsManagerImp* UnitsManagerImp::Instance()
     return manager ? manager->m_imp : nullptr;
 }
 
+QString UnitsManagerImp::GetCurrentLocale() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_currentLocale;
+}
+
+const char* UnitsManagerImp::GetCurrentLocaleThreeLetterISOLanguageName() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_threeLetterName;
+}
+
+unsigned long UnitsManagerImp::GetLocaleId() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_localeId;
+}
+
+QString UnitsManagerImp::GetTranslatorFilesPath() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_translatorFilesPath;
+}
+
 bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
 {
-    // The current locale is empty only until the first call.
+    std::lock_guard<std::recursive_mutex> change(m_changeMutex);
+    // The current locale is empty only until the first call. Only changes
+    // assign it, and they hold m_changeMutex: it can be read here directly.
     if (!m_currentLocale.isEmpty() && locale.compare(m_currentLocale, Qt::CaseInsensitive) == 0)
         return true;
 
-    m_currentLocale = locale.isEmpty() ? LocaleUtil::GetCurrentSystemLocale() : locale;
-    m_localeId = LocaleUtil::LocaleNameToLCID(m_currentLocale);
-    m_threeLetterName = LocaleUtil::LocaleNameToThreeLetterISOLanguageName(m_currentLocale);
+    const QString current = locale.isEmpty() ? LocaleUtil::GetCurrentSystemLocale() : locale;
+    const unsigned long localeId = LocaleUtil::LocaleNameToLCID(current);
+    const char* threeLetterName = LocaleUtil::LocaleNameToThreeLetterISOLanguageName(current);
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_currentLocale = current;
+        m_localeId = localeId;
+        m_threeLetterName = threeLetterName;
+    }
 
-    const QString qtName = LocaleUtil::LocaleNameToQtLocaleName(m_currentLocale);
+    const QString qtName = LocaleUtil::LocaleNameToQtLocaleName(current);
     if (qtName.isEmpty()) {
         QLocale::setDefault(QLocale::c());
     } else {
@@ -70,18 +102,23 @@ bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
 
 bool UnitsManagerImp::SetTranslatorFilesPath(const QString& path)
 {
+    std::lock_guard<std::recursive_mutex> change(m_changeMutex);
     // Folders that differ in case are different folders here.
     if (path == m_translatorFilesPath)
         return true;
     if (!NV_DEBUG_CHECK(kSourcePath, QCoreApplication::instance() != nullptr, "qApp != NULL"))
         return false;
-    m_translatorFilesPath = path;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_translatorFilesPath = path;
+    }
     ReloadTranslators();
     return true;
 }
 
 bool UnitsManagerImp::InstallTranslator(const QString& moduleName)
 {
+    std::lock_guard<std::recursive_mutex> change(m_changeMutex);
     const QString key = moduleName.toLower();
     if (m_translators.contains(key))
         return true;
@@ -93,9 +130,11 @@ bool UnitsManagerImp::InstallTranslator(const QString& moduleName)
 
 const Translator* UnitsManagerImp::FindTranslator(const QString& moduleName) const
 {
+    std::lock_guard<std::recursive_mutex> change(m_changeMutex);
     return m_translators.value(moduleName.toLower(), nullptr);
 }
 
+// Called with m_changeMutex held, so the fields are read directly.
 void UnitsManagerImp::ReloadTranslator(Translator& translator)
 {
     if (!NV_DEBUG_CHECK(kSourcePath, QCoreApplication::instance() != nullptr, "qApp != NULL"))

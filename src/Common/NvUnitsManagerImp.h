@@ -1,10 +1,13 @@
 // UnitsManagerImp: the state behind UnitsManager, that is the current
 // locale with its identifier and language name, the translator files path
-// and the registry of module translators.
+// and the registry of module translators. Its state may be read on any
+// thread while a setter runs on another.
 #pragma once
 
 #include <QMap>
 #include <QString>
+
+#include <mutex>
 
 namespace norvel::platform::core::units {
 
@@ -21,11 +24,13 @@ public:
     /// manager when needed.
     static UnitsManagerImp* Instance();
 
-    const QString& GetCurrentLocale() const { return m_currentLocale; }
-    const char* GetCurrentLocaleThreeLetterISOLanguageName() const { return m_threeLetterName; }
+    // The getters answer with copies, so that a setter on another thread
+    // never changes a text while a caller reads it.
+    QString GetCurrentLocale() const;
+    const char* GetCurrentLocaleThreeLetterISOLanguageName() const;
     /// Windows locale identifier of the current locale.
-    unsigned long GetLocaleId() const { return m_localeId; }
-    const QString& GetTranslatorFilesPath() const { return m_translatorFilesPath; }
+    unsigned long GetLocaleId() const;
+    QString GetTranslatorFilesPath() const;
 
     /// An empty name selects the system's locale. Sets the application's
     /// default QLocale and reloads the translators.
@@ -42,9 +47,18 @@ private:
     void ReloadTranslator(Translator& translator);
     void ReloadTranslators();
 
+    // Two locks: m_changeMutex is held by whatever changes the manager (the
+    // setters, installing and reloading translators) for all its work, so
+    // changes come one at a time; it is recursive because installing a
+    // translator sends the application an event whose handler may set
+    // again. m_stateMutex is held only to copy or assign the fields below
+    // it, so that readers on other threads never wait for a reload.
+    mutable std::recursive_mutex m_changeMutex;
+    QMap<QString, Translator*> m_translators; // key: module name in lower case; under m_changeMutex
+
+    mutable std::mutex m_stateMutex;
     QString m_currentLocale;
     const char* m_threeLetterName;
-    QMap<QString, Translator*> m_translators; // key: module name in lower case
     QString m_translatorFilesPath;
     unsigned long m_localeId;
 };

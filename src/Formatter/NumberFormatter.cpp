@@ -96,16 +96,22 @@ inline bool EmitReversed(const std::wstring& text, wchar_t* out, unsigned int ca
 int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
                                   unsigned int flags)
 {
+    return FormatNumber(s, value, buffer, capacity, flags, s.precision);
+}
+
+int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
+                                  unsigned int flags, int decimals)
+{
     if (!buffer || capacity == 0)
         return -1;
     if (value == 0.0)
         value = 0.0;
     if (s.format == eNFFraction)
-        return FormatFraction(s, value, buffer, capacity, flags);
+        return FormatFraction(s, value, buffer, capacity, flags, decimals);
     if (s.format < 0 || s.format > eNFNumber)
         return -1;
 
-    const int precision = (flags & eFWholeNumber) ? 0 : s.precision;
+    const int precision = (flags & eFWholeNumber) ? 0 : decimals;
     char raw[kRawCapacity];
     const int rawLength = RawText(value, s.format, precision, raw);
     if (rawLength < 0 || static_cast<unsigned int>(rawLength) + 1 > capacity)
@@ -198,9 +204,17 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
 int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
                                     unsigned int flags)
 {
+    return FormatFraction(s, value, buffer, capacity, flags, s.precision);
+}
+
+// The parts are written with the default settings: only the precision
+// (here decimals) of the caller's settings counts.
+int NumberFormatter::FormatFraction(const NumberSettings& /*settings*/, double value, wchar_t* buffer,
+                                    unsigned int capacity, unsigned int flags, int decimals)
+{
     if (!buffer || capacity == 0)
         return -1;
-    const int p = s.precision < 0 ? 0 : s.precision;
+    const int p = decimals < 0 ? 0 : decimals;
     double d = 1.0;
     for (int k = 0; k < p; ++k)
         d *= 2.0;

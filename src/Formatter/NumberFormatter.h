@@ -48,6 +48,9 @@ public:
     /// may hold part of a text.
     static int FormatNumber(const NumberSettings& settings, double value, wchar_t* buffer,
                             unsigned int capacity, unsigned int flags);
+    /// The same with decimals in place of the settings' precision.
+    static int FormatNumber(const NumberSettings& settings, double value, wchar_t* buffer,
+                            unsigned int capacity, unsigned int flags, int decimals);
 
     /// Whole part and a binary fraction reduced to lowest terms, with the
     /// precision as the power of two of the largest denominator. The parts
@@ -55,6 +58,8 @@ public:
     /// one space and its result counts that space as the terminator.
     static int FormatFraction(const NumberSettings& settings, double value, wchar_t* buffer,
                               unsigned int capacity, unsigned int flags);
+    static int FormatFraction(const NumberSettings& settings, double value, wchar_t* buffer,
+                              unsigned int capacity, unsigned int flags, int decimals);
 };
 
 } // namespace norvel::platform::core::units

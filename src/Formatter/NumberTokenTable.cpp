@@ -24,7 +24,7 @@ struct NumberTokenTable::Data {
     std::map<std::wstring, int> entries; // the trie's entries, for the ASCII answers
 };
 
-void NumberTokenTable::MakeAsciiAnswers() const
+void NumberTokenTable::MakeAsciiAnswers()
 {
     int emptyKind = kNone;
     bool longer[128] = {};
@@ -57,10 +57,15 @@ void NumberTokenTable::MakeAsciiAnswers() const
             answer.length = 0;
         }
     }
-    m_asciiValid = true;
 }
 
-NumberTokenTable::NumberTokenTable() : d(new Data) {}
+// The answers are made again whenever the entries change, never on a
+// look-up: a look-up writes nothing, so that copies of a formatter may read
+// one table on several threads.
+NumberTokenTable::NumberTokenTable() : d(new Data)
+{
+    MakeAsciiAnswers();
+}
 
 NumberTokenTable::~NumberTokenTable() = default;
 
@@ -69,14 +74,14 @@ void NumberTokenTable::Enter(const std::wstring& key, int kind)
     if (int* value = KindValue(kind)) {
         d->trie.Insert(widetext::ToQString(key), value, false, true);
         d->entries[key] = kind;
-        m_asciiValid = false;
+        MakeAsciiAnswers();
     }
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
     d->entries.erase(key);
-    m_asciiValid = false;
+    MakeAsciiAnswers();
     return d->trie.Remove(widetext::ToQString(key)) == 0;
 }
 
@@ -90,10 +95,6 @@ int NumberTokenTable::FindLongestEntry(const wchar_t* text, int& length) const
 {
     if (!text)
         return -1;
-    if (*text > 0 && *text < 128 && !m_asciiValid) {
-        MakeAsciiAnswers();
-        return FindLongest(text, length);
-    }
     int found = 0;
     const int* value = d->trie.FindLongest(text, &found);
     if (!value)

@@ -37,7 +37,7 @@ public:
     {
         // The number reader asks at every character it reads, and typed
         // numbers are mostly ASCII: those answers come from a table, here.
-        if (text && *text > 0 && *text < 128 && m_asciiValid) {
+        if (text && *text > 0 && *text < 128) {
             const AsciiAnswer answer = m_ascii[*text];
             if (answer.kind != kAsk) {
                 if (answer.kind == kNone)
@@ -53,7 +53,7 @@ private:
     // For an ASCII character that no entry of two or more characters starts
     // with, the answer depends on that character alone: its one-character
     // entry, else the empty entry (length 0), else none. The table of those
-    // answers is made again on the first look-up after the entries change.
+    // answers is made again each time the entries change.
     enum : signed char { kNone = -1, kAsk = -2 };
     struct AsciiAnswer {
         signed char kind = kAsk; // kNone, kAsk (the tree decides) or the kind
@@ -61,12 +61,11 @@ private:
     };
 
     int FindLongestEntry(const wchar_t* text, int& length) const;
-    void MakeAsciiAnswers() const;
+    void MakeAsciiAnswers();
 
     struct Data;
     std::unique_ptr<Data> d;
-    mutable AsciiAnswer m_ascii[128];
-    mutable bool m_asciiValid = false;
+    AsciiAnswer m_ascii[128];
 };
 
 } // namespace norvel::platform::core::units

@@ -237,6 +237,12 @@ int UnitsFormatterImp::FormatNumber(double value, wchar_t* buffer, unsigned int 
     return NumberFormatter::FormatNumber(m_number, value, buffer, capacity, flags);
 }
 
+int UnitsFormatterImp::FormatNumber(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags,
+                                    int decimals) const
+{
+    return NumberFormatter::FormatNumber(m_number, value, buffer, capacity, flags, decimals);
+}
+
 int UnitsFormatterImp::FormatFraction(double value, wchar_t* buffer, unsigned int capacity,
                                       unsigned int flags) const
 {

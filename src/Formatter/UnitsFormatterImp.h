@@ -88,6 +88,9 @@ public:
     // --- number formatting ----------------------------------------------
     /// Characters written including the terminator, or -1. flags: FormatNumberFlags.
     int FormatNumber(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const;
+    /// The same with decimals in place of the formatter's precision, which
+    /// stays as it is (a formatter that writes changes none of its state).
+    int FormatNumber(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags, int decimals) const;
     int FormatFraction(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const;
 
     // --- locale and defaults --------------------------------------------
@@ -157,10 +160,6 @@ private:
     UnitsDisplayNames* m_displayNames = nullptr;
     // The symbol table's entry of this formatter's locale, looked up once.
     const SymbolTableLocale* m_tableLocale = nullptr;
-    // The last table symbol Format asked for: hosts write whole columns in
-    // one unit. Table symbols never change once built.
-    mutable int m_lastFormatId = 0;
-    mutable IFormatSymbol* m_lastFormatSymbol = nullptr;
     std::wstring m_locale;
     bool m_allowTwoDigitExponent = true;
     std::atomic<int> m_refCount{1};

@@ -87,13 +87,12 @@ ISymbol* UnitsFormatterImp::FindTableSymbol(int symbol) const
     return SymbolTable::Instance().GetSymbol(symbol, m_tableLocale);
 }
 
+// Asked anew each time: the look-up is three array steps, and a cache of
+// the last answer would be state that copies of one formatter on two
+// threads write at once.
 IFormatSymbol* UnitsFormatterImp::FindTableFormatSymbol(int symbol) const
 {
-    if (symbol == 0 || symbol != m_lastFormatId) {
-        m_lastFormatSymbol = SymbolTable::Instance().GetFormatSymbol(symbol, m_tableLocale);
-        m_lastFormatId = symbol;
-    }
-    return m_lastFormatSymbol;
+    return SymbolTable::Instance().GetFormatSymbol(symbol, m_tableLocale);
 }
 
 } // namespace norvel::platform::core::units

@@ -18,30 +18,13 @@ unsigned int room(unsigned int capacity, unsigned int pos)
     return pos < capacity ? capacity - pos : 0;
 }
 
-// Sets the formatter's precision for a scope and puts the old one back
-// whatever path leaves it.
-class PrecisionScope {
-public:
-    PrecisionScope(UnitsFormatterImp& formatter, int precision)
-        : m_formatter(formatter), m_saved(formatter.GetNumberDecimalPrecision())
-    {
-        m_formatter.SetNumberDecimalPrecision(precision);
-    }
-    ~PrecisionScope() { m_formatter.SetNumberDecimalPrecision(m_saved); }
-    PrecisionScope(const PrecisionScope&) = delete;
-    PrecisionScope& operator=(const PrecisionScope&) = delete;
-
-private:
-    UnitsFormatterImp& m_formatter;
-    int m_saved;
-};
-
-// Seconds with the decimals that precision 5 and more ask for.
-int writeDecimalSeconds(UnitsFormatterImp& formatter, const dms::Split& s, wchar_t* buffer,
+// Seconds with the decimals that precision 5 and more ask for. The
+// formatter's own precision is left alone: copies of one formatter may
+// write on other threads meanwhile.
+int writeDecimalSeconds(const UnitsFormatterImp& formatter, const dms::Split& s, wchar_t* buffer,
                         unsigned int capacity)
 {
-    PrecisionScope scope(formatter, s.secondDecimals);
-    return formatter.FormatNumber(s.seconds, buffer, capacity, 0);
+    return formatter.FormatNumber(s.seconds, buffer, capacity, 0, s.secondDecimals);
 }
 
 double fractionalPart(double x)

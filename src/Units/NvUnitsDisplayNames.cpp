@@ -72,21 +72,14 @@ std::mutex& FillMutex()
     return mutex;
 }
 
-// The manager's current locale, whole. (A fixed buffer here would cut a
-// name such as "az-Latn-AZ" to a locale that does not exist.)
+// The manager's current locale, whole and in one read: a fixed buffer
+// would cut a name such as "az-Latn-AZ" to a locale that does not exist,
+// and asking for the length first could meet a longer name on the second
+// call when the locale is set meanwhile.
 QString CurrentManagerLocale()
 {
-    UnitsManager* manager = UnitsManager::GetInstance();
-    if (!manager)
-        return QString();
-    const int length = manager->GetCurrentLocale(nullptr, 0);
-    if (length < 1)
-        return QString();
-    std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
-    const int written = manager->GetCurrentLocale(&buffer[0], length + 1);
-    if (written < 1)
-        return QString();
-    return StringUtil::WcharToQString(buffer.c_str(), written);
+    const UnitsManagerImp* manager = UnitsManagerImp::Instance();
+    return manager ? manager->GetCurrentLocale() : QString();
 }
 
 QString ManagerLocaleOrDefault()
