@@ -1,13 +1,69 @@
 // Parse of arbitrary UTF-16 text into an arbitrary unit of the catalogue,
-// under number settings drawn from the first bytes of the input.
+// under number settings drawn from the first bytes of the input. What was
+// read is written again, and where the settings let every written number be
+// read back as itself, the written text is read and written once more: a
+// text the library wrote must read back as the value it shows.
 #include "FuzzSupport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <initializer_list>
+#include <string>
 
 using namespace norvel::platform::core::units;
+
+namespace {
+
+bool Is(const std::wstring& text, std::initializer_list<const wchar_t*> choices)
+{
+    for (const wchar_t* choice : choices) {
+        if (text == choice)
+            return true;
+    }
+    return false;
+}
+
+std::wstring Get(const UnitsFormatter& f, void (UnitsFormatter::*getter)(wchar_t*, unsigned int) const)
+{
+    wchar_t buffer[16] = {0};
+    (f.*getter)(buffer, 16);
+    return buffer;
+}
+
+// Real digits, a decimal and a group mark that differ and stand for nothing
+// else (an apostrophe or a space would also read as feet or as the gap of a
+// mixed number), the usual signs: the settings under which a written number
+// has one reading.
+bool ReadableSettings(const UnitsFormatter& f)
+{
+    wchar_t digits[10];
+    f.GetNativeDigits(digits);
+    if (std::wstring(digits, 10) != L"0123456789")
+        return false;
+    const std::wstring decimal = Get(f, &UnitsFormatter::GetNumberDecimalSeparator);
+    const std::wstring group = Get(f, &UnitsFormatter::GetNumberGroupSeparator);
+    return Is(decimal, {L".", L","}) && Is(group, {L".", L","}) && decimal != group
+        && Is(Get(f, &UnitsFormatter::GetNegativeSign), {L"-", L"\u2212"})
+        && Is(Get(f, &UnitsFormatter::GetPositiveSign), {L"", L"+"});
+}
+
+[[noreturn]] void RoundTripFinding(const wchar_t* written, const wchar_t* again, int unit)
+{
+    std::fprintf(stderr, "fuzz: a text the library wrote read back as another value (unit 0x%x)\n  written: ",
+                 static_cast<unsigned>(unit));
+    for (const wchar_t* p = written; *p; ++p)
+        std::fprintf(stderr, "%04x ", static_cast<unsigned>(*p));
+    std::fprintf(stderr, "\n  again:   ");
+    for (const wchar_t* p = again; *p; ++p)
+        std::fprintf(stderr, "%04x ", static_cast<unsigned>(*p));
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -38,8 +94,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result == eEOk) {
         // What was read must be writable again.
         wchar_t buffer[512];
-        if (formatter.Format(value, unit, buffer, 512) == eEOk)
-            nvfuzz::RequireTerminated(buffer, 512, "Format after Parse");
+        if (formatter.Format(value, unit, buffer, 512) != eEOk)
+            return 0;
+        nvfuzz::RequireTerminated(buffer, 512, "Format after Parse");
+        if (!ReadableSettings(formatter))
+            return 0;
+        // Compared as texts: the written value is the rounded one, and it
+        // must write the same text again.
+        double reread = sentinel;
+        if (formatter.Parse(buffer, reread, unit) != eEOk)
+            return 0;
+        wchar_t again[512];
+        again[0] = 0;
+        if (formatter.Format(reread, unit, again, 512) != eEOk)
+            RoundTripFinding(buffer, again, unit);
+        if (std::wcscmp(buffer, again) == 0)
+            return 0;
+        // A negative value that rounds to zero is written with its sign
+        // ("-0.00 m"); it reads back as zero, which is written without.
+        const std::wstring negative = Get(formatter, &UnitsFormatter::GetNegativeSign);
+        const bool signedZero = reread == 0 && std::wcsncmp(buffer, negative.c_str(), negative.size()) == 0
+            && std::wcscmp(buffer + negative.size(), again) == 0;
+        if (!signedZero)
+            RoundTripFinding(buffer, again, unit);
     }
     return 0;
 }
