@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace norvel::platform::core::units {
 
@@ -31,6 +32,11 @@ public:
     bool Remove(const std::wstring& key);
     /// Kind of exactly key, or -1 when absent.
     int Find(const std::wstring& key) const;
+
+    /// The digit group sizes, from the decimal point leftwards, that a group
+    /// separator must stand before when a number is read (the formatter's).
+    void SetGroupSizes(const std::vector<int>& sizes) { m_groupSizes = sizes; }
+    const std::vector<int>& GroupSizes() const { return m_groupSizes; }
     /// Kind of the longest entry that text starts with, or -1 when none does
     /// (or text is null); length receives that entry's length in characters.
     int FindLongest(const wchar_t* text, int& length) const
@@ -66,6 +72,7 @@ private:
     struct Data;
     std::unique_ptr<Data> d;
     AsciiAnswer m_ascii[128];
+    std::vector<int> m_groupSizes{3};
 };
 
 } // namespace norvel::platform::core::units

@@ -5,10 +5,12 @@
 
 #include "Formatter/NumberTokenTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace norvel::platform::core::units {
 
@@ -28,6 +30,9 @@ enum State {
 // Exponent digits beyond this many make no difference to a double but
 // would overflow an int.
 constexpr int kMaxExponentDigits = 6;
+
+// The group size read when the formatter's sizes group nothing.
+constexpr int kTypedGroupSize = 3;
 
 double ToDouble(const std::string& mantissa, int exponentSign, const std::string& exponent)
 {
@@ -62,6 +67,44 @@ double ToDouble(const std::string& mantissa, int exponentSign, const std::string
         value = order <= 0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return value;
+}
+
+// The length of the grouped digits that start with the group separator at
+// text, when the formatter's group sizes allow them, else 0: each separator
+// followed by digits, and the groups, counted from the last one leftwards,
+// exactly as long as the sizes say (the last size repeating; a size of 0
+// allows no further separator). "1,5" and "2 1/2" with a space separator are
+// no grouped numbers, so the separator is then not part of the number. Sizes
+// that group nothing read groups of three, as people type them whatever the
+// formatter writes.
+int GroupedLength(const NumberTokenTable& table, const wchar_t* text)
+{
+    std::vector<int> groups;
+    int position = 0;
+    int length = 0;
+    while (table.FindLongest(text + position, length) == eNTGroupSeparator && length > 0) {
+        int after = position + length;
+        int digits = 0;
+        int kind = table.FindLongest(text + after, length);
+        while (kind >= 0 && kind <= 9 && length > 0) {
+            ++digits;
+            after += length;
+            kind = table.FindLongest(text + after, length);
+        }
+        // A separator with no digits after it is no longer the number's.
+        if (digits == 0)
+            break;
+        groups.push_back(digits);
+        position = after;
+    }
+    const std::vector<int>& sizes = table.GroupSizes();
+    const bool groupsNothing = sizes.empty() || sizes[0] == 0;
+    for (std::size_t fromRight = 0; fromRight < groups.size(); ++fromRight) {
+        const int size = groupsNothing ? kTypedGroupSize : sizes[std::min(fromRight, sizes.size() - 1)];
+        if (size == 0 || groups[groups.size() - 1 - fromRight] != size)
+            return 0;
+    }
+    return groups.empty() ? 0 : position;
 }
 
 } // namespace
@@ -102,6 +145,7 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
     };
 
     bool scanning = true;
+    int groupedEnd = -1;  // where the grouped digits end, once checked
     for (;;) {
         const int next = position + length;
         const bool digit = kind >= 0 && kind <= 9;
@@ -143,9 +187,16 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
                 position = next;
                 consume(position);
             } else if (kind == eNTGroupSeparator) {
-                pendingFlags |= eNSGroupSeparator;
-                position = next;
-                consume(position);
+                // The first separator checks the groups of the whole integer part.
+                if (groupedEnd < 0)
+                    groupedEnd = position + GroupedLength(table, text + position);
+                if (position < groupedEnd) {
+                    pendingFlags |= eNSGroupSeparator;
+                    position = next;
+                    consume(position);
+                } else {
+                    scanning = false;
+                }
             } else if (kind == eNTDecimalSeparator) {
                 mantissa += '.';
                 pendingFlags |= eNSDecimalSeparator;

@@ -23,8 +23,10 @@ enum NumberScanFlags {
 /// Reads the number that starts exactly at text, classifying characters
 /// with table (longest match). Returns the characters read; 0 when no number
 /// starts there (value and flags untouched); -1 for a null text. flags
-/// receives NumberScanFlags of the characters read. Group separators are
-/// accepted anywhere in the integer part. A sign or exponent mark with no
+/// receives NumberScanFlags of the characters read. A group separator is
+/// part of the number only where the table's group sizes put one: before a
+/// full group of digits ("1,234.5", but not the comma of "1,5", which ends
+/// the number). A sign or exponent mark with no
 /// digits after it is not part of the number ("5e-" reads 1 character).
 int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 

@@ -19,6 +19,7 @@ UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
     m_numberTokens.Enter(m_number.negativeSign, eNTNegativeSign);
     m_numberTokens.Enter(m_number.groupSeparator, eNTGroupSeparator);
     m_numberTokens.Enter(m_number.decimalSeparator, eNTDecimalSeparator);
+    m_numberTokens.SetGroupSizes(m_number.groupSizes);
 
     SetUpLocale(locale);
 }
@@ -122,6 +123,7 @@ ErrorCode UnitsFormatterImp::SetNumberGroupSizes(const int* const sizes, int cou
             return eEFailed;
     }
     m_number.groupSizes.assign(sizes, sizes + count);
+    m_numberTokens.SetGroupSizes(m_number.groupSizes);
     return eEOk;
 }
 

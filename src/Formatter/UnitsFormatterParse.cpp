@@ -8,6 +8,8 @@
 #include "Parser/Evaluate.h"
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
+#include "Parser/OperatorSymbols.h"
+#include "Parser/SeparatorSymbols.h"
 #include "Parser/SymbolTable.h"
 #include "Parser/Tokenizer.h"
 #include "Symbols/CustomSymbol.h"
@@ -87,6 +89,19 @@ bool WithinParseLength(const wchar_t* text)
     return false;
 }
 
+// Numbers, with the spaces and fraction bars between them, and nothing else.
+bool IsUnitless(const TokenList& tokens)
+{
+    bool number = false;
+    for (TokenList::const_iterator it = tokens.begin(); it != tokens.end(); ++it) {
+        if (TokenAs<const NumberSymbol>(it))
+            number = true;
+        else if (!TokenAs<const SpaceSymbol>(it) && !TokenAs<const DivisionSymbol>(it))
+            return false;
+    }
+    return number;
+}
+
 } // namespace
 
 int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags) const
@@ -129,14 +144,15 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         SymbolTable& table = SymbolTable::Instance();
         if (TokenizeText(m_numberTokens, table, p, tokens) != kGoOn)
             return eEParseFailed;
-        // A number alone is no mixed number, so its evaluation always fails
-        // and leaves it as it was: it goes straight to the default symbol.
-        const bool loneNumber = tokens.size() == 1 && TokenAs<const NumberSymbol>(tokens.begin());
-        evaluated = !loneNumber && Evaluate(tokens, tag) == kGoOn;
+        // A text without a unit (a number, a fraction or a mixed number) is
+        // read in the group's default symbol, whatever its form: read on its
+        // own a fraction would be taken in the base unit, so that 3/4 with
+        // inches requested would be three quarters of a metre.
+        const bool unitless = IsUnitless(tokens);
+        evaluated = !unitless && Evaluate(tokens, tag) == kGoOn;
 
         if (!evaluated) {
-            // A number alone is read in the group's default symbol.
-            if (tokens.size() != 1 || !TokenAs<const NumberSymbol>(tokens.begin()))
+            if (!unitless)
                 return eEParseFailed;
             int unitGroup = GroupOf(group);
             if (unitGroup == 0)

@@ -7,6 +7,7 @@
 #include "Parser/NumberSymbol.h"
 #include "Parser/OperandSymbols.h"
 #include "Parser/OperatorSymbols.h"
+#include "Parser/SeparatorSymbols.h"
 
 #include <cmath>
 #include <iterator>
@@ -193,6 +194,10 @@ int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
         return kRefuse;
     const double value = degrees->GetValue();
     const bool negative = degrees->IsNegative();
+    // The pass has not reached the spaces after the mark yet, and a space
+    // after it means nothing: the library writes "N 60° E" and "45° 30'".
+    while (std::next(position) != tokens.end() && isAt<SpaceSymbol>(tokens, std::next(position)))
+        tokens.Erase(std::next(position));
     const Iterator next = std::next(position);
 
     if (next == tokens.end()) {

@@ -31,6 +31,7 @@ int readQuadrant(TokenList& tokens, Iterator& position, bool north)
     if (!isBearingSide(tokens, std::prev(tokens.end())))
         return kRefuse;
     tokens.Context().fromNorth = north;
+    tokens.Context().hasReference = true;
     tokens.Erase(position);
     position = tokens.begin();
     return kGoOn;
@@ -47,6 +48,10 @@ int readSide(TokenList& tokens, Iterator& position, bool east)
         position = tokens.end();
         return kGoOn;
     }
+    // 45°E: east of what? Counting from north or from south gives two
+    // different angles, so it is refused rather than guessed.
+    if (!tokens.Context().hasReference)
+        return 1;
     const Iterator mark = std::prev(position);
     if (tokens.IsFirst(mark) || !TokenAs<const DoublePrimeSymbol>(mark))
         return kRefuse;

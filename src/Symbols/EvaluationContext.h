@@ -10,9 +10,11 @@ namespace norvel::platform::core::units {
 
 struct EvaluationContext {
     /// Bearing reference for the east and west letters: true after a north
-    /// letter, false after a south letter. Starts from south, so a letter
-    /// with no north or south before it in the same text counts from south.
+    /// letter, false after a south letter.
     bool fromNorth = false;
+    /// Whether a north or south letter was read. Without one, an angle
+    /// before an east or west letter has nothing to count from.
+    bool hasReference = false;
 
     /// Depth of nested Parse calls (parentheses, operator look-ahead);
     /// bounded so that deeply nested input fails instead of exhausting

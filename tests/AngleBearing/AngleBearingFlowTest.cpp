@@ -76,11 +76,11 @@ TEST(DegreeMinuteSecondFlow, FoldsIntoArcSeconds)
         {"30′", {30, &sym.prime}, kAngle, true, kArcMinute, 30},
         {"15″", {15, &sym.doublePrime}, kAngle, true, kArcSecond, 15},
         {"3/4′", {3, &sym.slash, 4, &sym.prime}, kAngle, true, kArcMinute, 0.75},
+        {"45° 30′", {45, &sym.degree, &sym.space, 30, &sym.prime}, kAngle, true, kDegree, 45.5},
         // Refusals.
         {"45° for a length", {45, &sym.degree}, kLength, false},
         {"2 45°", {2, 45, &sym.degree}, kAngle, false},
         {"°", {&sym.degree}, kAngle, false},
-        {"45° 30′", {45, &sym.degree, &sym.space, 30, &sym.prime}, kAngle, false},
         {"12°-30′", {12, &sym.degree, -30, &sym.prime}, kAngle, false},
         {"12°30", {12, &sym.degree, 30}, kAngle, false},
         {"12°30′15 (no closing mark)", {12, &sym.degree, 30, &sym.prime, 15}, kAngle,
@@ -115,12 +115,12 @@ TEST(BearingFlow, QuadrantAndSideLetters)
         {"S", {&sym.south}, kAngle, true, kDegree, -90},
         {"E", {&sym.east}, kAngle, true, kDegree, 0},
         {"W", {&sym.west}, kAngle, true, kDegree, 180},
+        {"N 45° E (whole degrees with a space)", {&sym.north, &sym.space, 45, &sym.degree, &sym.space, &sym.east},
+         kAngle, true, kDegree, 45},
+        {"N 60° E as a bearing is written", {&sym.north, &sym.space, 60, &sym.degree, &sym.space, &sym.east},
+         kAngle, true, kDegree, 30},
         // Refusals.
         {"N 95°E", {&sym.north, &sym.space, 95, &sym.degree, &sym.east}, kAngle, false},
-        {"N 45° E (whole degrees with a space)", {&sym.north, &sym.space, 45, &sym.degree, &sym.space, &sym.east},
-         kAngle, false},
-        {"N 60° E as a bearing is written", {&sym.north, &sym.space, 60, &sym.degree, &sym.space, &sym.east},
-         kAngle, false},
         {"N45°", {&sym.north, 45, &sym.degree}, kAngle, false},
         {"45°EN", {45, &sym.degree, &sym.east, &sym.north}, kAngle, false},
         {"E45°", {&sym.east, 45, &sym.degree}, kAngle, false},
@@ -131,12 +131,15 @@ TEST(BearingFlow, QuadrantAndSideLetters)
     });
 }
 
-TEST(BearingFlow, SideWithoutQuadrantCountsFromSouth)
+TEST(BearingFlow, SideWithoutQuadrantIsRefused)
 {
-    // Nothing in the text says north or south: the reference is south.
+    // Nothing in the text says north or south, so the angle has nothing to
+    // count from; the letters alone keep their directions.
     runFlows({
-        {"45°E", {45, &sym.degree, &sym.east}, kAngle, true, kDegree, -45},
-        {"10°W", {10, &sym.degree, &sym.west}, kAngle, true, kDegree, -100},
+        {"45°E", {45, &sym.degree, &sym.east}, kAngle, false},
+        {"10°W", {10, &sym.degree, &sym.west}, kAngle, false},
+        {"E", {&sym.east}, kAngle, true, kDegree, 0},
+        {"W", {&sym.west}, kAngle, true, kDegree, 180},
     });
 }
 
@@ -151,9 +154,7 @@ TEST(BearingFlow, ReferenceDoesNotOutliveItsParse)
     EXPECT_NEAR(InBase(kDegree, 100), outcome.base, 1e-12);
 
     TokenList second = Build({10, &sym.degree, &sym.west});
-    outcome = EvaluateTokens(second, kAngle);
-    ASSERT_TRUE(outcome.ok);
-    EXPECT_NEAR(InBase(kDegree, -100), outcome.base, 1e-12);
+    EXPECT_FALSE(EvaluateTokens(second, kAngle).ok);
 
     TokenList reused = Build({&sym.north, 10, &sym.degree, &sym.west});
     ASSERT_TRUE(EvaluateTokens(reused, kAngle).ok);
@@ -161,9 +162,7 @@ TEST(BearingFlow, ReferenceDoesNotOutliveItsParse)
     reused.Append(new NumberSymbol(10, eNSIntegerDigits), true);
     reused.Append(&sym.degree, false);
     reused.Append(&sym.west, false);
-    outcome = EvaluateTokens(reused, kAngle);
-    ASSERT_TRUE(outcome.ok);
-    EXPECT_NEAR(InBase(kDegree, -100), outcome.base, 1e-12);
+    EXPECT_FALSE(EvaluateTokens(reused, kAngle).ok);
 }
 
 TEST(BearingFlow, ParsesOnThreadsDoNotInterfere)

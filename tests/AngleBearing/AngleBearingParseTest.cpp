@@ -53,7 +53,7 @@ TEST(AngleBearingParse, CompoundNotationsFromText)
         {L"5 g", kGram, true, 5},
         {L"5 g", kGrad, true, 5},
         {L"5 d", kDay, true, 5},
-        {L"45\u00B0 30'", kDegree, false},
+        {L"45\u00B0 30'", kDegree, true, 45.5},
         {L"N 95\u00B0E", kDegree, false},
         {L"3/0\"", kInch, false},
         {L"45\u00B0", kInch, false},
@@ -77,9 +77,11 @@ TEST(AngleBearingParse, BearingReferenceIsPerText)
     double value = 0;
     ASSERT_EQ(eEOk, formatter.Parse(L"N 10\u00B030' W", value, kDegree));
     EXPECT_NEAR(100.5, value, 1e-9);
-    // No quadrant letter in this text: south, whatever the previous text said.
-    ASSERT_EQ(eEOk, formatter.Parse(L"10\u00B030' W", value, kDegree));
-    EXPECT_NEAR(-100.5, value, 1e-9);
+    // No quadrant letter in this text, whatever the previous text said: the
+    // side letter has nothing to count from.
+    value = -12345;
+    EXPECT_EQ(eEParseFailed, formatter.Parse(L"10\u00B030' W", value, kDegree));
+    EXPECT_EQ(-12345, value);
 }
 
 // What the compound symbols write is read back by the ordinary parser.

@@ -47,24 +47,27 @@ std::vector<Tok> Bearing(IParseSymbol* from)
     return t;
 }
 
-TEST(BearingContext, AnEastLetterWithoutReferenceCountsFromSouth)
+TEST(BearingContext, AnEastLetterWithoutReferenceIsRefused)
 {
     Letters& l = Shared();
     struct Row {
         const char* text;
         IParseSymbol* from;
+        bool ok;
         double degrees;
     };
     // Each row after a row with a different reference: nothing carries over.
     const Row rows[] = {
-        {"45\u00B030'E", nullptr, -44.5}, {"N45\u00B030'E", &l.north, 44.5},
-        {"45\u00B030'E", nullptr, -44.5}, {"S45\u00B030'E", &l.south, -44.5},
-        {"N45\u00B030'E", &l.north, 44.5}, {"45\u00B030'E", nullptr, -44.5},
+        {"45\u00B030'E", nullptr, false, 0}, {"N45\u00B030'E", &l.north, true, 44.5},
+        {"45\u00B030'E", nullptr, false, 0}, {"S45\u00B030'E", &l.south, true, -44.5},
+        {"N45\u00B030'E", &l.north, true, 44.5}, {"45\u00B030'E", nullptr, false, 0},
     };
     for (const Row& r : rows) {
         const tokens::Outcome out = tokens::EvaluateTokens(Bearing(r.from), kAngle);
-        ASSERT_TRUE(out.ok) << r.text;
-        EXPECT_NEAR(r.degrees * kDegree, out.base, 1e-12) << r.text;
+        ASSERT_EQ(r.ok, out.ok) << r.text;
+        if (r.ok) {
+            EXPECT_NEAR(r.degrees * kDegree, out.base, 1e-12) << r.text;
+        }
     }
 }
 
@@ -75,12 +78,13 @@ TEST(BearingContext, ParsesOnTwoThreadsDoNotMeet)
     auto run = [&wrong](IParseSymbol* from, double degrees) {
         for (int k = 0; k < 2000; ++k) {
             const tokens::Outcome out = tokens::EvaluateTokens(Bearing(from), kAngle);
-            if (!out.ok || std::fabs(out.base - degrees * kDegree) > 1e-12)
+            const bool expected = from != nullptr;
+            if (out.ok != expected || (expected && std::fabs(out.base - degrees * kDegree) > 1e-12))
                 ++wrong;
         }
     };
     std::thread fromNorth(run, &l.north, 44.5);
-    std::thread unreferenced(run, nullptr, -44.5);
+    std::thread unreferenced(run, nullptr, 0.0);
     fromNorth.join();
     unreferenced.join();
     EXPECT_EQ(0, wrong.load());

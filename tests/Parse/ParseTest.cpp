@@ -121,10 +121,10 @@ const ParseCase kCompoundNotations[] = {
     {L"S 12\u00B030\u2032 W", kDegree, eEOk, -102.5},
     {L"45\u00B0", kMeter, eEParseFailed, 0},
     {L"2 45\u00B0", kDegree, eEParseFailed, 0},
-    {L"45\u00B0 30\u2032", kDegree, eEParseFailed, 0},
+    {L"45\u00B0 30\u2032", kDegree, eEOk, 45.5},
     {L"45d30\u2032", kDegree, eEOk, 45.5},
     {L"N45\u00B0E", kDegree, eEOk, 45.0},
-    {L"N 45\u00B0 E", kDegree, eEParseFailed, 0},  // whole degrees need the letter right after
+    {L"N 45\u00B0 E", kDegree, eEOk, 45.0},
     {L"N 30\u00B015' W", kDegree, eEOk, 90.0 + 30.25},
     {L"N 90\u00B000\u2032 E", kDegree, eEOk, 0.0},
     {L"N 95\u00B0E", kDegree, eEParseFailed, 0},
@@ -192,9 +192,10 @@ TEST(Parse, LoneNumberTakesTheDefaultUnitOfTheGroup)
     ASSERT_EQ(formatter.SetDefaultUnit(kFoot), eEOk);
     ExpectParse(formatter, {L"12", kMeter, eEOk, 12.0 * kFootInMeters});
     ExpectParse(formatter, {L"12 ", kMeter, eEOk, 12.0 * kFootInMeters});
-    // A mixed number is a quantity in base units, not in the default unit.
-    ExpectParse(formatter, {L"3/4", kMeter, eEOk, 0.75});
-    ExpectParse(formatter, {L"3/4", kFoot, eEOk, 0.75 / kFootInMeters});
+    // So is every other text without a unit: a fraction, a mixed number.
+    ExpectParse(formatter, {L"3/4", kMeter, eEOk, 0.75 * kFootInMeters});
+    ExpectParse(formatter, {L"3/4", kFoot, eEOk, 0.75});
+    ExpectParse(formatter, {L"-1 1/2", kFoot, eEOk, -1.5});
 }
 
 TEST(Parse, HostParsingStringIsTriedFirstAndFallsBack)

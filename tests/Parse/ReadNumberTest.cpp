@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -57,7 +58,11 @@ TEST_P(ReadNumberDefaults, ReadsOneNumber)
 const NumberCase kDefaults[] = {
     {L"-12.5e2", 7, -1250.0, Neg | I | D | F | X},
     {L"1,234.5", 7, 1234.5, I | G | D | F},
-    {L"1,2,3", 5, 123.0, I | G},          // group sizes play no part in reading
+    {L"1,2,3", 1, 1.0, I},                // a separator stands before a full group only
+    {L"1,234,567", 9, 1234567.0, I | G},
+    {L"1,5", 1, 1.0, I},
+    {L"1,2345", 1, 1.0, I},
+    {L"1,234,56", 1, 1.0, I},             // one bad group and none of them count
     {L"5.", 2, 5.0, I | D},
     {L"5e", 1, 5.0, I},
     {L"5e-", 1, 5.0, I},                   // the exponent sign is not counted
@@ -85,7 +90,7 @@ const NumberCase kDefaults[] = {
     {L"m", 0, 0, 0},
     {L"5..", 2, 5.0, I | D},
     {L"1.2.3", 3, 1.2, I | D | F},
-    {L"1,", 2, 1.0, I | G},
+    {L"1,", 1, 1.0, I},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadNumberDefaults, ::testing::ValuesIn(kDefaults));
@@ -149,6 +154,53 @@ TEST(ReadNumber, UsesTheFormattersSignsAndSeparators)
             EXPECT_DOUBLE_EQ(value, c.value);
             EXPECT_EQ(flags, c.flags);
         }
+    }
+}
+
+// A group separator is part of the number only before a full group, as the
+// group sizes give it; elsewhere the number ends before it and the separator
+// is left to the parser (a space, a prime, a comma that reads nothing).
+TEST(ReadNumber, GroupSeparatorOnlyBeforeAFullGroup)
+{
+    struct Case
+    {
+        const wchar_t* group;
+        const wchar_t* decimal;
+        std::vector<int> sizes;
+        const wchar_t* text;
+        int read;
+        double value;
+    };
+    const Case cases[] = {
+        {L",", L".", {3}, L"1,234.5", 7, 1234.5},
+        {L",", L".", {3}, L"1,5", 1, 1.0},
+        {L",", L".", {3}, L"12,34,567", 2, 12.0},
+        {L",", L".", {3, 2}, L"12,34,567", 9, 1234567.0},
+        {L",", L".", {3, 2}, L"1,234,567", 1, 1.0},
+        {L",", L".", {3, 0}, L"12345,678", 9, 12345678.0},
+        {L",", L".", {3, 0}, L"12,345,678", 2, 12.0},
+        {L",", L".", {0}, L"1,234", 5, 1234.0},   // typed in threes even where none are written
+        {L".", L",", {3}, L"1.5", 1, 1.0},
+        {L".", L",", {3}, L"1.234,5", 7, 1234.5},
+        {L" ", L",", {3}, L"2 1/2", 1, 2.0},       // a mixed number, not 21/2
+        {L" ", L",", {3}, L"12 345,5", 8, 12345.5},
+        {L" ", L",", {3}, L"5 m", 1, 5.0},
+        {L"'", L".", {3}, L"5'3\"", 1, 5.0},      // feet and inches
+        {L"'", L".", {3}, L"1'234.5", 7, 1234.5},
+        {L"ab", L".", {3}, L"1ab234", 6, 1234.0},
+        {L"ab", L".", {3}, L"1ab23", 1, 1.0},
+    };
+    for (const Case& c : cases) {
+        UnitsFormatterImp formatter(L"en-US");
+        ASSERT_EQ(formatter.SetNumberDecimalSeparator(c.decimal), eEOk);
+        ASSERT_EQ(formatter.SetNumberGroupSeparator(c.group), eEOk);
+        ASSERT_EQ(formatter.SetNumberGroupSizes(c.sizes.data(), static_cast<int>(c.sizes.size())), eEOk);
+        const std::wstring t(c.text);
+        SCOPED_TRACE(std::string(t.begin(), t.end()));
+        double value = -1;
+        int flags = 0;
+        EXPECT_EQ(formatter.ReadNumber(c.text, value, flags), c.read);
+        EXPECT_DOUBLE_EQ(value, c.value);
     }
 }
 

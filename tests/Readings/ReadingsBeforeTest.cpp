@@ -9,7 +9,8 @@
 //
 // The table is a record, not a generated file: it is never rewritten to
 // match the library. NVUNITS_CAPTURE_READINGS=<path> makes the test write
-// the table the library gives now, to compare by hand.
+// the table the library gives now, to compare by hand, and
+// NVUNITS_SHOW_CHANGED_READINGS=1 lists the changes that the rules explain.
 #include "ReadingsCorpus.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,10 @@ TEST(ReadingsBefore, EveryEarlierReadingKeepsItsValue)
         const Change* change = Explain(before, read);
         if (change) {
             ++changed[change->why];
+            if (std::getenv("NVUNITS_SHOW_CHANGED_READINGS"))
+                std::printf("[ Readings ]   %s %s 0x%X \"%s\": %.10g -> %s (%s)\n", before.settings.c_str(),
+                            before.locale.c_str(), static_cast<unsigned>(before.unit), before.text.c_str(),
+                            before.value, read ? std::to_string(now).c_str() : "refused", change->why);
             continue;
         }
         ADD_FAILURE() << before.settings << ' ' << before.locale << " unit 0x" << std::hex << before.unit << std::dec

@@ -227,18 +227,36 @@ bool SeparatorBeforePartialGroup(const Reading& r)
     if (!s)
         return false;
     const std::string group = Utf8(s->group);
-    std::size_t at = r.text.find(group);
-    while (at != std::string::npos) {
-        std::size_t digits = 0;
-        std::size_t i = at + group.size();
-        while (i < r.text.size() && r.text[i] >= '0' && r.text[i] <= '9') {
-            ++digits;
+    const std::string& t = r.text;
+    auto isDigit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (!isDigit(i)) {
             ++i;
+            continue;
         }
-        const bool digitBefore = at > 0 && r.text[at - 1] >= '0' && r.text[at - 1] <= '9';
-        if (digitBefore && digits != 3)
-            return true;
-        at = r.text.find(group, at + group.size());
+        // A run of digits and separators: the lengths of its groups after
+        // each separator, compared with the sizes from the right.
+        std::vector<int> groups;
+        while (isDigit(i))
+            ++i;
+        while (t.compare(i, group.size(), group) == 0) {
+            std::size_t k = i + group.size();
+            int digits = 0;
+            while (isDigit(k)) {
+                ++k;
+                ++digits;
+            }
+            groups.push_back(digits);
+            i = k;
+            if (digits == 0)
+                break;
+        }
+        for (std::size_t fromRight = 0; fromRight < groups.size(); ++fromRight) {
+            const int size = s->sizes[std::min<std::size_t>(fromRight, s->sizeCount - 1)];
+            if (groups[groups.size() - 1 - fromRight] != size)
+                return true;
+        }
     }
     return false;
 }
