@@ -12,6 +12,7 @@
 #include "Parser/SeparatorSymbols.h"
 #include "Parser/SymbolTable.h"
 #include "Parser/Tokenizer.h"
+#include "Parser/TypedReading.h"
 #include "Symbols/CustomSymbol.h"
 #include "Symbols/IParseSymbol.h"
 #include "Symbols/TokenList.h"
@@ -89,17 +90,11 @@ bool WithinParseLength(const wchar_t* text)
     return false;
 }
 
-// Numbers, with the spaces and fraction bars between them, and nothing else.
-bool IsUnitless(const TokenList& tokens)
+// Whether the first token is a result of the dimension asked for.
+bool HasResultOf(const TokenList& tokens, const DimensionTag& tag)
 {
-    bool number = false;
-    for (TokenList::const_iterator it = tokens.begin(); it != tokens.end(); ++it) {
-        if (TokenAs<const NumberSymbol>(it))
-            number = true;
-        else if (!TokenAs<const SpaceSymbol>(it) && !TokenAs<const DivisionSymbol>(it))
-            return false;
-    }
-    return number;
+    const ResultSymbol* result = tokens.empty() ? nullptr : TokenAs<const ResultSymbol>(tokens.begin());
+    return result && result->GetConverter() && result->GetConverter()->GetDimTag() == tag;
 }
 
 } // namespace
@@ -142,18 +137,29 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
         tokens.TakeAll(leading);
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
-        if (TokenizeText(m_numberTokens, table, p, tokens) != kGoOn)
-            return eEParseFailed;
+        const bool tokenized = TokenizeText(m_numberTokens, table, p, tokens) == kGoOn;
         // A text without a unit (a number, a fraction or a mixed number) is
         // read in the group's default symbol, whatever its form: read on its
         // own a fraction would be taken in the base unit, so that 3/4 with
         // inches requested would be three quarters of a metre.
-        const bool unitless = IsUnitless(tokens);
-        evaluated = !unitless && Evaluate(tokens, tag) == kGoOn;
+        bool unitless = tokenized && IsUnitlessTokens(tokens);
+        evaluated = tokenized && !unitless && Evaluate(tokens, tag) == kGoOn && HasResultOf(tokens, tag);
 
-        if (!evaluated) {
-            if (!unitless)
+        // What the ordinary reading cannot take, or takes as another
+        // quantity than the one asked for, is read the way people type.
+        if (!evaluated && !unitless) {
+            TokenList typed;
+            const TypedReadingResult reading = ReadTypedText(m_numberTokens, table, text, tag, typed);
+            if (reading != eTRFailed) {
+                tokens = std::move(typed);
+                evaluated = reading == eTRRead;
+                unitless = reading == eTRUnitless;
+            } else if (!tokenized) {
                 return eEParseFailed;
+            }
+        }
+
+        if (!evaluated && unitless) {
             int unitGroup = GroupOf(group);
             if (unitGroup == 0)
                 unitGroup = UnitsConfig::GetInstance()->FindUnitGroup(tag);

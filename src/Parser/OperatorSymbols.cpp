@@ -66,8 +66,10 @@ int ApplyPower(TokenList& tokens, TokenList::iterator& position, int power,
     if (!c)
         return kRefuse;
     GenericConverter result(*c);
-    for (int k = 1; k < power; ++k)
+    for (int k = 1; k < std::abs(power); ++k)
         result = result * *c;
+    if (power < 0)
+        result = GenericConverter() / result;
     GenericOperand* raised = new GenericOperand(result);
     tokens.Erase(position, eraseEnd);
     tokens.Replace(left, raised);
@@ -166,8 +168,9 @@ int CaretSymbol::Apply(TokenList& tokens, TokenList::iterator& position) const
     if (!number || (number->GetFlags() & eNSDecimalSeparator) != 0)
         return kRefuse;
     const double truncated = std::trunc(number->GetValue());
-    // The comparison also refuses NaN.
-    if (!(truncated >= 1.0 && truncated <= kMaxExponent))
+    // The comparisons also refuse NaN. A negative power is the reciprocal
+    // (m s^-2); a power of 0 would make any unit a pure number.
+    if (!(std::fabs(truncated) >= 1.0 && std::fabs(truncated) <= kMaxExponent))
         return kRefuse;
     return ApplyPower(tokens, position, static_cast<int>(truncated), std::next(exponent));
 }

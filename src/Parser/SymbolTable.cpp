@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+#include <algorithm>
 #include <functional>
 
 namespace norvel::platform::core::units {
@@ -150,6 +152,7 @@ void EnsureLocaleOfNames(const QString& locale, const UnitsDisplayNames& names)
 SymbolTable::SymbolTable()
 {
     m_parseTextVersions.emplace_back(new ParseTexts);
+    m_sharedTextVersions.emplace_back(new SharedTexts);
     AddBuiltIn(new DivisionSymbol, {u'/'});
     AddBuiltIn(new SpaceSymbol, {u' '});
     AddBuiltIn(new MultiplicationSymbol, {u'\u00B7'});
@@ -169,6 +172,7 @@ SymbolTable::SymbolTable()
     AddBuiltIn(new DSymbol, {u'd'});
     AddBuiltIn(new GSymbol, {u'g'});
     m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
+    m_sharedTexts.store(m_sharedTextVersions.back().get(), std::memory_order_release);
 }
 
 SymbolTable::~SymbolTable()
@@ -187,9 +191,11 @@ SymbolTable::~SymbolTable()
         delete symbol;
     m_published.store(nullptr);
     m_parseTexts.store(nullptr);
+    m_sharedTexts.store(nullptr);
     m_publishedNodes.clear();
     m_locales.clear();
     m_parseTextVersions.clear();
+    m_sharedTextVersions.clear();
     m_builtIns.clear();
 }
 
@@ -203,13 +209,35 @@ void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_
 
 void SymbolTable::EnterText(const QString& text, IParseSymbol* symbol)
 {
-    m_parseTextVersions.back()->Insert(text, symbol, false, false);
+    if (m_parseTextVersions.back()->Insert(text, symbol, false, false) != 0)
+        NoteShared(text, symbol);
 }
 
 void SymbolTable::EnterText(const wchar_t* text, IParseSymbol* symbol)
 {
     // Keyed the way the table reads a caller's wide text.
-    m_parseTextVersions.back()->Insert(text, symbol, false, false);
+    if (m_parseTextVersions.back()->Insert(text, symbol, false, false) != 0)
+        NoteShared(QString::fromWCharArray(text), symbol);
+}
+
+void SymbolTable::NoteShared(const QString& text, IParseSymbol* symbol)
+{
+    // The first symbol keeps the text; the others are kept for a reading
+    // that asks for another dimension.
+    if (m_parseTextVersions.back()->Find(text) == symbol)
+        return;
+    std::vector<IParseSymbol*>& others = (*m_sharedTextVersions.back())[text];
+    if (std::find(others.begin(), others.end(), symbol) == others.end())
+        others.push_back(symbol);
+}
+
+std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, int length) const
+{
+    const SharedTexts* shared = m_sharedTexts.load(std::memory_order_acquire);
+    if (!shared || !text || length <= 0)
+        return {};
+    const auto it = shared->find(QString::fromWCharArray(text, length));
+    return it == shared->end() ? std::vector<IParseSymbol*>() : it->second;
 }
 
 const SymbolTableLocale* SymbolTable::FindPublished(const QString& localeName) const
@@ -236,10 +264,12 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     std::unique_ptr<ParseTexts> texts(new ParseTexts);
     texts->CopyFrom(*m_parseTextVersions.back());
     m_parseTextVersions.push_back(std::move(texts));
+    m_sharedTextVersions.emplace_back(new SharedTexts(*m_sharedTextVersions.back()));
 
     BuildLocale(locale.m_symbols, names);
 
     m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
+    m_sharedTexts.store(m_sharedTextVersions.back().get(), std::memory_order_release);
     m_publishedNodes.emplace_back(
         new PublishedLocale{localeName, &locale, m_published.load(std::memory_order_relaxed)});
     m_published.store(m_publishedNodes.back().get(), std::memory_order_release);

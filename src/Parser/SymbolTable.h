@@ -68,6 +68,11 @@ public:
     IParseSymbol* FindParseSymbol(const wchar_t* text, int& length) const;
     /// The same, looking at no more than maxLength elements of text.
     IParseSymbol* FindParseSymbol(const wchar_t* text, int maxLength, int& length) const;
+    /// The other symbols that the length elements of text name: a text
+    /// entered for several units ("F" for the farad and the degree
+    /// Fahrenheit) is found as its first unit, and these are the rest, in
+    /// the order they were entered.
+    std::vector<IParseSymbol*> FindSharedSymbols(const wchar_t* text, int length) const;
 
     /// Copies the display text of a symbol (a unit id stands for its first
     /// symbol) with its terminator. 1 for a null buffer, a group id, an
@@ -99,6 +104,7 @@ private:
     const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 
     using ParseTexts = TextTrie<IParseSymbol>;
+    using SharedTexts = std::map<QString, std::vector<IParseSymbol*>>;
 
     // A built locale as readers find it without taking the lock.
     struct PublishedLocale
@@ -111,6 +117,7 @@ private:
     const SymbolTableLocale* FindPublished(const QString& localeName) const;
     void EnterText(const QString& text, IParseSymbol* symbol);
     void EnterText(const wchar_t* text, IParseSymbol* symbol);
+    void NoteShared(const QString& text, IParseSymbol* symbol);
 
     // Formatters on several threads may build locales while others read.
     // Builds are serialised; readers take no lock. They see a locale only
@@ -120,6 +127,7 @@ private:
     mutable std::recursive_mutex m_buildMutex;
     std::atomic<const PublishedLocale*> m_published{nullptr};
     std::atomic<const ParseTexts*> m_parseTexts{nullptr};
+    std::atomic<const SharedTexts*> m_sharedTexts{nullptr};
 
     // Guarded by m_buildMutex.
     std::vector<IParseSymbol*> m_builtIns;                    // owned
@@ -128,6 +136,8 @@ private:
     // Every version of the parse texts stays alive for readers still in it;
     // the last is the current one. Values are not owned.
     std::vector<std::unique_ptr<ParseTexts>> m_parseTextVersions;
+    // The same for the texts entered for more than one symbol.
+    std::vector<std::unique_ptr<SharedTexts>> m_sharedTextVersions;
 };
 
 } // namespace norvel::platform::core::units

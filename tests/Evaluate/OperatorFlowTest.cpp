@@ -63,6 +63,10 @@ TEST(OperatorFlow, QuantitiesAndPrecedence)
         {"5 cm\u00B3", {5, &u.cm, &u.cube}, kLength, true, 5e-6, DimensionTag(3, 0, 0)},
         {"5 cm^3", {5, &u.cm, &u.caret, 3}, kLength, true, 5e-6, DimensionTag(3, 0, 0)},
         {"5 cm/s", {5, &u.cm, &u.slash, &u.s}, kLength, true, 0.05, DimensionTag(1, 0, -1)},
+        // A negative power is the reciprocal.
+        {"5 m^-2", {5, &u.m, &u.caret, -2}, kLength, true, 5, DimensionTag(-2, 0, 0)},
+        {"5 m s^-2", {5, &u.m, &u.dot, &u.s, &u.caret, -2}, kLength, true, 5, accel},
+        {"5 cm^-1", {5, &u.cm, &u.caret, -1}, kLength, true, 500, DimensionTag(-1, 0, 0)},
     };
     for (const FlowCase& c : cases)
         ExpectFlow(c);
@@ -102,7 +106,6 @@ TEST(OperatorFlow, Refusals)
         {"5 m^2.0", {5, &u.m, &u.caret, Num(2.0, eNSIntegerDigits | eNSDecimalSeparator)},
          kLength, false},
         {"5 m^0", {5, &u.m, &u.caret, 0}, kLength, false},
-        {"5 m^-2", {5, &u.m, &u.caret, -2}, kLength, false},
         {"5 m^s", {5, &u.m, &u.caret, &u.s}, kLength, false},
         {"5 m^", {5, &u.m, &u.caret}, kLength, false},
         {"5 m^1000000000", {5, &u.m, &u.caret, 1e9}, kLength, false},

@@ -92,8 +92,7 @@ const ParseCase kFailures[] = {
     {L"5 m", kSecond, eEParseFailed, 0},           // wrong dimension
     {L"5 #", kMeter, eEParseFailed, 0},            // nothing starts at '#'
     {L"1.234,5 m", kMeter, eEParseFailed, 0},      // not the formatter's separators
-    {L"+5 m", kMeter, eEParseFailed, 0},           // the positive sign is empty
-    {L"5 ft 3 in", kMeter, eEParseFailed, 0},      // two quantities are not added
+    {L"5 m 3 s", kMeter, eEParseFailed, 0},        // quantities of two dimensions do not add up
     {L"2 5 m", kMeter, eEParseFailed, 0},
     {L"m", kMeter, eEParseFailed, 0},              // a unit without a number
     {L"5 m", 0x7FFFF, eEParseFailed, 0},           // no such unit
@@ -168,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(PowerBinding, ParseTest, ::testing::ValuesIn(kPowerBind
 TEST(Parse, PositiveSignIsReadOnceSet)
 {
     UnitsFormatter formatter(L"en-US");
-    ExpectParse(formatter, {L"+5 m", kMeter, eEParseFailed, 0});
+    // Where the formatter writes no positive sign, a typed one still reads.
+    ExpectParse(formatter, {L"+5 m", kMeter, eEOk, 5.0});
+    ExpectParse(formatter, {L"5e+2 m", kMeter, eEOk, 500.0});
     formatter.SetPositiveSign(L"+");
     ExpectParse(formatter, {L"+5 m", kMeter, eEOk, 5.0});
     ExpectParse(formatter, {L"5e+2 m", kMeter, eEOk, 500.0});
