@@ -13,6 +13,7 @@ M, KM, INCH, FOOT = 0x2001, 0x2009, 0x2016, 0x2017
 M2, KG, DEG, RAD = 0x3001, 0x5001, 0x8002, 0x8001
 NEWTON, PASCAL, MPS, CELSIUS, SECOND = 0x17001, 0x2100E, 0x28001, 0x2A002, 0x2C001
 UNITLESS, LENGTH, ANGLE = 0x1001, 0x2000, 0x8000
+JOULE, TORQUE, ACCEL, DENSITY, FAHRENHEIT, KNOT = 0x13001, 0x2D001, 0x30001, 0x11001, 0x2A003, 0x28010
 
 
 def sym(unit, variant):
@@ -73,6 +74,18 @@ def parse_seeds():
         (EN, settings(negative=3), M, "\u22125 m"),
         (DE, de, M, "1.234,5 m"), (DE, de, KM, "0,5 km"), (FR, settings(separators=(3, 1)), M, "1\u00a0234,5 m"),
         (FR, DEFAULTS, M, "5 m"), (DE, DEFAULTS, DEG, "90\u00b0"),
+        # What people type: sums, products, prefixes, exponents, pasted characters.
+        (EN, DEFAULTS, INCH, "5 ft 3 1/2 in"), (EN, DEFAULTS, M, "5 m + 3 ft"), (EN, DEFAULTS, SECOND, "1 h 30 min 15 s"),
+        (EN, DEFAULTS, M, "5 m - 3 ft"), (EN, DEFAULTS, INCH, "-5 ft 3 in"), (EN, DEFAULTS, M2, "3 m \u00d7 4 m"),
+        (EN, DEFAULTS, TORQUE, "10 N*m"), (EN, DEFAULTS, TORQUE, "10 N.m"), (EN, DEFAULTS, ACCEL, "9.8 m s^-2"),
+        (EN, DEFAULTS, ACCEL, "9.8 m\u22c5s\u207b\u00b2"), (EN, DEFAULTS, PASCAL, "5 N/mm2"), (EN, DEFAULTS, DENSITY, "1000 kg m^-3"),
+        (EN, DEFAULTS, PASCAL, "5 hPa"), (EN, DEFAULTS, JOULE, "5 MWh"), (EN, DEFAULTS, JOULE, "5 kJ"),
+        (EN, DEFAULTS, ACCEL, "2 g\u2080"), (EN, DEFAULTS, KG, "5 t"), (EN, DEFAULTS, DEG, "1 rev"),
+        (EN, DEFAULTS, FAHRENHEIT, "68F"), (EN, DEFAULTS, KNOT, "10 kt"), (EN, DEFAULTS, M, "1.5e+3 m"),
+        (EN, DEFAULTS, INCH, "1\u00bd in"), (EN, DEFAULTS, INCH, "5' 3\u00bd\""), (EN, DEFAULTS, M, "\uff15 \uff4d"),
+        (EN, DEFAULTS, M, "5\u202fm"), (EN, DEFAULTS, M, "5\tm"), (EN, DEFAULTS, DEG, "45\u00ba"),
+        (EN, DEFAULTS, DEG, "N 60\u00b0 E"), (EN, DEFAULTS, DEG, "45\u00b0 30' 15\""), (EN, DEFAULTS, INCH, "3\u20444"),
+        (EN, DEFAULTS, M, "5 Meters"), (EN, DEFAULTS, M, "1,5 m"),
     ]
     for locale, number, unit, s in cases:
         yield bytes([locale]) + number + raw_id(unit) + text(s, end=False)
