@@ -61,6 +61,16 @@ BUILT_IN_TEXTS = {
     '^', '\u00b0', 'N', 'E', 'S', 'W', 'd', 'g',
 }
 
+# Texts that name units of several quantities on purpose: the parser takes
+# the first unit entered, unless the dimension asked for is another one's
+# ("68F" in a temperature field is degrees Fahrenheit, not farads). Keep in
+# step with kSharedTexts of tests/Translations/TranslationsTest.cpp.
+SHARED_TEXTS = {
+    'F',   # farad, degree Fahrenheit
+    'C',   # coulomb, degree Celsius
+    'kt',  # carat, knot
+}
+
 GREEK_MU = '\u03bc'
 MICRO_SIGN = '\u00b5'
 OHM_SIGN = '\u2126'
@@ -238,7 +248,8 @@ class Model:
                 for s in self.alternates[loc].get(key, []):
                     owners[s].add(uid)
         clashes = ['"%s": %s' % (t, ', '.join('%#x' % u for u in sorted(ids)))
-                   for t, ids in sorted(owners.items()) if len(ids) > 1 and t not in BUILT_IN_TEXTS]
+                   for t, ids in sorted(owners.items())
+                   if len(ids) > 1 and t not in BUILT_IN_TEXTS and t not in SHARED_TEXTS]
         if clashes:
             raise DataError('texts shared by different units:\n  ' + '\n  '.join(clashes))
 

@@ -16,6 +16,9 @@ struct ReadingOnlyUnit
 
 // t and tonne: 1000 kg; rev, revolution, turn: one full turn, 360 degrees;
 // Wh: 3600 J; gn, g0, g₀: standard gravity, 9.80665 m/s² by definition.
+// Then everyday spellings of catalogue units that have no symbol of their
+// own to hang a spelling on: revolutions per minute, pound-force foot and
+// inch, ounce-force inch, pound per cubic foot.
 inline const ReadingOnlyUnit* ReadingOnlyUnits(int& count)
 {
     static const ReadingOnlyUnit units[] = {
@@ -31,6 +34,24 @@ inline const ReadingOnlyUnit* ReadingOnlyUnits(int& count)
         {L"gn", 0x30001, 9.80665, false},
         {L"g0", 0x30001, 9.80665, false},
         {L"g\u2080", 0x30001, 9.80665, false},
+        {L"rpm", 0x19007, 1.0, false},
+        {L"RPM", 0x19007, 1.0, false},
+        {L"r/min", 0x19007, 1.0, false},
+        {L"U/min", 0x19007, 1.0, false},   // Umdrehungen pro Minute
+        {L"tr/min", 0x19007, 1.0, false},  // tours par minute
+        {L"ft-lb", 0x1301D, 1.0, false},
+        {L"ft\u00B7lb", 0x1301D, 1.0, false},
+        {L"lb-ft", 0x1301D, 1.0, false},
+        {L"lb\u00B7ft", 0x1301D, 1.0, false},
+        {L"lbf-ft", 0x1301D, 1.0, false},
+        {L"ft-lbf", 0x1301D, 1.0, false},
+        {L"in-lb", 0x2D005, 1.0, false},
+        {L"in\u00B7lb", 0x2D005, 1.0, false},
+        {L"lb-in", 0x2D005, 1.0, false},
+        {L"ozf\u00B7in", 0x2D008, 1.0, false},
+        {L"ozf-in", 0x2D008, 1.0, false},
+        {L"in-ozf", 0x2D008, 1.0, false},
+        {L"pcf", 0x11008, 1.0, false},
     };
     count = static_cast<int>(sizeof units / sizeof units[0]);
     return units;

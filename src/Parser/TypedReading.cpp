@@ -245,6 +245,19 @@ int SpanToOperator(const wchar_t* text)
     return n;
 }
 
+// Whether a quantity of the unit symbol, "1" and the symbol, reads as a
+// quantity of the dimension tag.
+bool ReadsAs(IParseSymbol* symbol, const DimensionTag& tag)
+{
+    TokenList probe;
+    probe.Append(new NumberSymbol(1.0, eNSIntegerDigits), true);
+    probe.Append(symbol, false);
+    if (Evaluate(probe, tag) != kGoOn)
+        return false;
+    const ResultSymbol* result = TokenAs<const ResultSymbol>(probe.begin());
+    return result && result->GetConverter() && result->GetConverter()->GetDimTag() == tag;
+}
+
 struct TokenizeOptions
 {
     bool splitCompounds = false;       // read "N/mm" as N, "/", mm
@@ -321,9 +334,7 @@ bool TokenizeTyped(const NumberTokenTable& numbers, const SymbolTable& table, co
             if (symbol && options.prefer) {
                 const std::vector<IParseSymbol*> others = table.FindSharedSymbols(p, length);
                 for (IParseSymbol* other : others) {
-                    const OperandSymbol* operand = SymbolCast<const OperandSymbol>(other);
-                    const GenericConverter* c = operand ? operand->GetConverter() : nullptr;
-                    if (c && c->GetDimTag() == *options.prefer) {
+                    if (ReadsAs(other, *options.prefer)) {
                         symbol = other;
                         break;
                     }

@@ -43,6 +43,21 @@ constexpr int kMeterPerSecondSquared = 0x30001;
 constexpr int kVolt = 0x31001;
 constexpr int kCandela = 0x33001;
 constexpr int kThermalConductivity = 0x45001; // W/(m·K)
+constexpr int kFoot_ = 0x2017;
+constexpr int kLiter = 0x4001;
+constexpr int kUsQuart = 0x400C;
+constexpr int kUsPint = 0x401E;
+constexpr int kCoulomb = 0xE001;
+constexpr int kFarad = 0xF001;
+constexpr int kPoundPerCubicFoot = 0x11008;
+constexpr int kThermUs = 0x13013;
+constexpr int kRevolutionPerMinute = 0x19007;
+constexpr int kCelsius = 0x2A002;
+constexpr int kFahrenheit = 0x2A003;
+constexpr int kKnot = 0x28010;
+constexpr int kCarat = 0x501E;
+
+constexpr double kPoundForce = 4.4482216152605; // N
 
 constexpr double kFoot = 0.3048;           // m
 constexpr double kPound = 0.45359237;      // kg
@@ -237,6 +252,60 @@ const Typed kTyped[] = {
     {L"en-US", eDefault, L"3\u20444 in", kInch, 0.75},
     {L"en-US", eDefault, L"45\u00BA", kDegree, 45.0},
     {L"en-US", eDefault, L"45\u02DA", kDegree, 45.0},
+    // A text that names units of several quantities reads as the one asked for.
+    {L"en-US", eDefault, L"68F", kFahrenheit, 68.0},
+    {L"en-US", eDefault, L"68F", kCelsius, 20.0},
+    {L"de-DE", eDefault, L"20 C", kCelsius, 20.0},
+    {L"en-US", eDefault, L"5 C", kCoulomb, 5.0},
+    {L"en-US", eDefault, L"5 F", kFarad, 5.0},
+    {L"en-US", eDefault, L"10 kt", kKnot, 10.0},
+    {L"en-US", eDefault, L"10 kt", kMeterPerSecond, 10 * 1852.0 / 3600},
+    {L"fr-FR", eDefault, L"2 kt", kCarat, 2.0},
+    // Everyday spellings.
+    {L"en-US", eDefault, L"10 Nm", kNewtonMeter, 10.0},
+    {L"de-DE", eGerman, L"10 Nm", kNewtonMeter, 10.0},
+    {L"en-US", eDefault, L"10 N.m", kNewtonMeter, 10.0},
+    {L"en-US", eDefault, L"10 kNm", kNewtonMeter, 1e4},
+    {L"en-US", eDefault, L"10 lbf-ft", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 ft-lb", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 ft\u00B7lb", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 lb-ft", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 lb\u00B7ft", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 lbf\u00B7ft", kNewtonMeter, 10 * kPoundForce * kFoot},
+    {L"en-US", eDefault, L"10 in-lb", kNewtonMeter, 10 * kPoundForce * 0.0254},
+    {L"en-US", eDefault, L"16 ozf\u00B7in", kNewtonMeter, kPoundForce * 0.0254},
+    {L"en-US", eDefault, L"10 N\u00B7m", kNewtonMeter, 10.0},
+    {L"en-US", eDefault, L"60 rpm", kHertz, 1.0},
+    {L"en-US", eDefault, L"60 RPM", kRevolutionPerMinute, 60.0},
+    {L"en-US", eDefault, L"60 r/min", kHertz, 1.0},
+    {L"de-DE", eDefault, L"60 U/min", kHertz, 1.0},
+    {L"fr-FR", eDefault, L"60 tr/min", kHertz, 1.0},
+    {L"en-US", eDefault, L"10 kn", kKnot, 10.0},
+    {L"en-US", eDefault, L"5 lbm", kKilogram, 5 * kPound},
+    {L"en-US", eDefault, L"5 qt", kUsQuart, 5.0},
+    {L"en-US", eDefault, L"2 pints", kUsPint, 2.0},
+    {L"en-US", eDefault, L"5 therm", kThermUs, 5.0},
+    {L"en-US", eDefault, L"62.4 pcf", kPoundPerCubicFoot, 62.4},
+    {L"en-US", eDefault, L"36 km/hr", kMeterPerSecond, 10.0},
+    {L"en-US", eDefault, L"36 kph", kMeterPerSecond, 10.0},
+    {L"en-US", eDefault, L"5 sq ft", kSquareMeter, 5 * kFoot * kFoot},
+    {L"en-US", eDefault, L"5 sq in", kSquareMeter, 5 * 0.0254 * 0.0254},
+    {L"en-US", eDefault, L"5 sq m", kSquareMeter, 5.0},
+    {L"en-US", eDefault, L"2 cu ft", kLiter, 2000 * kFoot * kFoot * kFoot},
+    {L"en-US", eDefault, L"2 cu in", kLiter, 2000 * 0.0254 * 0.0254 * 0.0254},
+    {L"en-US", eDefault, L"2 cu m", kLiter, 2000.0},
+    {L"en-US", eDefault, L"45 deg", kDegree, 45.0},
+    {L"en-US", eDefault, L"45 degrees", kDegree, 45.0},
+    {L"fr-FR", eDefault, L"45 degr\u00E9s", kDegree, 45.0},
+    {L"en-US", eDefault, L"20 degC", kCelsius, 20.0},
+    {L"en-US", eDefault, L"68 degF", kFahrenheit, 68.0},
+    {L"en-US", eDefault, L"20 deg C", kCelsius, 20.0},
+    {L"en-US", eDefault, L"68 deg F", kFahrenheit, 68.0},
+    // Names in any letter case; symbols keep theirs.
+    {L"en-US", eDefault, L"5 Feet", kFoot_, 5.0},
+    {L"en-US", eDefault, L"5 FEET", kFoot_, 5.0},
+    {L"en-US", eDefault, L"5 Meters", kMeter, 5.0},
+    {L"de-DE", eDefault, L"5 METER", kMeter, 5.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TypedInputs, ::testing::ValuesIn(kTyped));

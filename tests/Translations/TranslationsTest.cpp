@@ -159,8 +159,22 @@ TEST(Translations, EveryNameIsTranslatedInEveryShippedLanguage)
     }
 }
 
+// Texts that name units of several quantities on purpose, each with the
+// units that share it: the parser takes the first, unless the dimension
+// asked for is another one's. The generator's SHARED_TEXTS lists the same.
+const QMap<QString, QSet<int>>& SharedTexts()
+{
+    static const QMap<QString, QSet<int>> shared = {
+        {QStringLiteral("F"), {0xF001, 0x2A003}},   // farad, degree Fahrenheit
+        {QStringLiteral("C"), {0xE001, 0x2A002}},   // coulomb, degree Celsius
+        {QStringLiteral("kt"), {0x501E, 0x28010}},  // carat, knot
+    };
+    return shared;
+}
+
 // The parser reads a text as the first unit that registered it, across all
-// locales: two units may share a text only when they are one unit type.
+// locales: two units may share a text only when they are one unit type, or
+// as the listed shared texts do.
 TEST(Translations, NoTextNamesTwoUnits)
 {
     QMap<QString, QSet<int>> owners;
@@ -175,10 +189,13 @@ TEST(Translations, NoTextNamesTwoUnits)
     }
     QStringList clashes;
     for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
-        if (it.value().size() > 1 && !IsBuiltInText(it.key()))
+        if (it.value().size() > 1 && !IsBuiltInText(it.key()) && SharedTexts().value(it.key()) != it.value())
             clashes << it.key();
     }
     EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QStringLiteral(" | ")).toStdString();
+    // A listed text that no longer names its units has gone stale.
+    for (auto it = SharedTexts().constBegin(); it != SharedTexts().constEnd(); ++it)
+        EXPECT_EQ(it.value(), owners.value(it.key())) << it.key().toStdString();
 }
 
 // Every alternate of the sources, found through the symbol's global name.
