@@ -264,6 +264,10 @@
         <translation>square metres</translation>
     </message>
     <message>
+        <source>eSm2_Alternate7</source>
+        <translation>sq m</translation>
+    </message>
+    <message>
         <source>eSin2_Alternate1</source>
         <translation>in2</translation>
     </message>
@@ -278,6 +282,10 @@
     <message>
         <source>eSin2_Alternate4</source>
         <translation>square inches</translation>
+    </message>
+    <message>
+        <source>eSin2_Alternate5</source>
+        <translation>sq in</translation>
     </message>
     <message>
         <source>eSft2_Alternate1</source>
@@ -298,6 +306,10 @@
     <message>
         <source>eSft2_Alternate5</source>
         <translation>square feet</translation>
+    </message>
+    <message>
+        <source>eSft2_Alternate6</source>
+        <translation>sq ft</translation>
     </message>
     <message>
         <source>eSyd2_Alternate1</source>
@@ -431,6 +443,18 @@
         <translation>fl. oz.</translation>
     </message>
     <message>
+        <source>eSqt_US_fluid_Alternate1</source>
+        <translation>qt</translation>
+    </message>
+    <message>
+        <source>eSqt_US_fluid_Alternate2</source>
+        <translation>quart</translation>
+    </message>
+    <message>
+        <source>eSqt_US_fluid_Alternate3</source>
+        <translation>quarts</translation>
+    </message>
+    <message>
         <source>eSgal_Imp_Alternate1</source>
         <translation>imp gal</translation>
     </message>
@@ -475,12 +499,20 @@
         <translation>cubic feet</translation>
     </message>
     <message>
+        <source>eSft3_Alternate5</source>
+        <translation>cu ft</translation>
+    </message>
+    <message>
         <source>eSin3_Alternate1</source>
         <translation>in3</translation>
     </message>
     <message>
         <source>eSin3_Alternate2</source>
         <translation>cu. in.</translation>
+    </message>
+    <message>
+        <source>eSin3_Alternate3</source>
+        <translation>cu in</translation>
     </message>
     <message>
         <source>eSm3_Alternate1</source>
@@ -505,6 +537,10 @@
     <message>
         <source>eSm3_Alternate6</source>
         <translation>cubic metres</translation>
+    </message>
+    <message>
+        <source>eSm3_Alternate7</source>
+        <translation>cu m</translation>
     </message>
     <message>
         <source>eSyd3_Alternate1</source>
@@ -553,6 +589,14 @@
     <message>
         <source>eSmL_Alternate6</source>
         <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>eSpt_USfl_Alternate1</source>
+        <translation>pint</translation>
+    </message>
+    <message>
+        <source>eSpt_USfl_Alternate2</source>
+        <translation>pints</translation>
     </message>
     <message>
         <source>eSmm3_Alternate1</source>
@@ -700,6 +744,10 @@
     <message>
         <source>eSlbav_Alternate5</source>
         <translation>pounds</translation>
+    </message>
+    <message>
+        <source>eSlbav_Alternate6</source>
+        <translation>lbm</translation>
     </message>
     <message>
         <source>eSozav_Alternate1</source>
@@ -1004,6 +1052,22 @@
     <message>
         <source>eSkWh_Alternate3</source>
         <translation>KWH</translation>
+    </message>
+    <message>
+        <source>eSthm_Alternate1</source>
+        <translation>therm</translation>
+    </message>
+    <message>
+        <source>eSthm_Alternate2</source>
+        <translation>therms</translation>
+    </message>
+    <message>
+        <source>eSNm_Alternate1</source>
+        <translation>Nm</translation>
+    </message>
+    <message>
+        <source>eSkNm_Alternate1</source>
+        <translation>kNm</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1448,10 @@
         <source>eSkn_Alternate3</source>
         <translation>knots</translation>
     </message>
+    <message>
+        <source>eSkn_Alternate4</source>
+        <translation>kt</translation>
+    </message>
 </context>
 <context>
     <name>UnitSymbol_ComputerStorage</name>
@@ -1443,12 +1511,20 @@
         <translation>centigrade</translation>
     </message>
     <message>
+        <source>eSdegreeC_Alternate5</source>
+        <translation>C</translation>
+    </message>
+    <message>
         <source>eSdegreeF_Alternate1</source>
         <translation>deg F</translation>
     </message>
     <message>
         <source>eSdegreeF_Alternate2</source>
         <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>eSdegreeF_Alternate3</source>
+        <translation>F</translation>
     </message>
 </context>
 <context>
