@@ -15,7 +15,7 @@ struct ReadingOnlyUnit
 };
 
 // t and tonne: 1000 kg; rev, revolution, turn: one full turn, 360 degrees;
-// Wh: 3600 J; gn, g0, g₀: standard gravity, 9.80665 m/s² by definition.
+// Wh: 3600 J; bit/s and bps for prefixes (Mbit/s, kbps); gn, g0, g₀: standard gravity, 9.80665 m/s² by definition.
 // Then everyday spellings of catalogue units that have no symbol of their
 // own to hang a spelling on: revolutions per minute, pound-force foot and
 // inch, ounce-force inch, pound per cubic foot.
@@ -31,6 +31,8 @@ inline const ReadingOnlyUnit* ReadingOnlyUnits(int& count)
         {L"turn", 0x8002, 360.0, false},
         {L"turns", 0x8002, 360.0, false},
         {L"Wh", 0x13001, 3600.0, true},
+        {L"bit/s", 0x10002, 1.0, true},     // bit rate is kept dimensionless, so no bit over a second
+        {L"bps", 0x10002, 1.0, true},
         {L"gn", 0x30001, 9.80665, false},
         {L"g0", 0x30001, 9.80665, false},
         {L"g\u2080", 0x30001, 9.80665, false},

@@ -168,24 +168,33 @@ GenericOperand* ReadingOnly(const wchar_t* text, int word, int& length)
     return nullptr;
 }
 
-// An SI prefix and a unit that takes it, spelling the whole word.
-GenericOperand* Prefixed(const wchar_t* word, int wordLength)
+// An SI prefix and a unit that takes it: a catalogue unit spelling the rest
+// of the word, or a unit the catalogue lacks ("MWh", "Mbit/s"); taken
+// receives the characters read.
+GenericOperand* Prefixed(const wchar_t* text, int wordLength, int& taken)
 {
     for (const Prefix& prefix : kPrefixes) {
         const int n = static_cast<int>(std::wcslen(prefix.text));
-        if (wordLength <= n || std::wcsncmp(word, prefix.text, n) != 0)
+        if (wordLength <= n || std::wcsncmp(text, prefix.text, n) != 0)
             continue;
-        const wchar_t* rest = word + n;
+        const wchar_t* rest = text + n;
         const std::size_t restLength = static_cast<std::size_t>(wordLength - n);
-        for (const PrefixedUnit& unit : kPrefixedUnits) {
-            if (SameText(rest, restLength, unit.text))
-                return MakeOperand(unit.unit, prefix.factor);
-        }
+        // The longer spelling first: Mbit/s is a bit rate, not megabits.
         int count = 0;
         const ReadingOnlyUnit* units = ReadingOnlyUnits(count);
         for (int k = 0; k < count; ++k) {
-            if (units[k].prefixed && SameText(rest, restLength, units[k].text))
-                return MakeOperand(units[k].unit, units[k].factor * prefix.factor);
+            const int length = static_cast<int>(std::wcslen(units[k].text));
+            if (!units[k].prefixed || length < static_cast<int>(restLength)
+                || std::wcsncmp(rest, units[k].text, length) != 0 || IsLetter(rest[length]))
+                continue;
+            taken = n + length;
+            return MakeOperand(units[k].unit, units[k].factor * prefix.factor);
+        }
+        for (const PrefixedUnit& unit : kPrefixedUnits) {
+            if (SameText(rest, restLength, unit.text)) {
+                taken = wordLength;
+                return MakeOperand(unit.unit, prefix.factor);
+            }
         }
     }
     return nullptr;
@@ -318,8 +327,8 @@ bool TokenizeTyped(const NumberTokenTable& numbers, const SymbolTable& table, co
                 made = nullptr;
             }
             if (made || !symbol || length < word) {
-                if (!made && (made = Prefixed(p, word)) != nullptr)
-                    taken = word;
+                if (!made)
+                    made = Prefixed(p, word, taken);
                 if (made) {
                     tokens.Append(made, true);
                     p += taken;

@@ -56,6 +56,7 @@ constexpr int kCelsius = 0x2A002;
 constexpr int kFahrenheit = 0x2A003;
 constexpr int kKnot = 0x28010;
 constexpr int kCarat = 0x501E;
+constexpr int kBitPerSecond = 0x10002;
 
 constexpr double kPoundForce = 4.4482216152605; // N
 
@@ -221,6 +222,8 @@ const Typed kTyped[] = {
     {L"en-US", eDefault, L"5 mV", kVolt, 0.005},
     {L"en-US", eDefault, L"5 MV", kVolt, 5e6},
     {L"en-US", eDefault, L"5 daN", kNewton, 50.0},
+    {L"en-US", eDefault, L"5 Mbit/s", kBitPerSecond, 5e6},
+    {L"en-US", eDefault, L"2 Gbps", kBitPerSecond, 2e9},
     // Units the catalogue lacks.
     {L"en-US", eDefault, L"5 t", kKilogram, 5000.0},
     {L"de-DE", eDefault, L"5 tonne", kKilogram, 5000.0},

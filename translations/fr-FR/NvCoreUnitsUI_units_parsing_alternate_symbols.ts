@@ -1091,6 +1091,10 @@
 <context>
     <name>UnitSymbol_BitRate</name>
     <message>
+        <source>eSbPers_Alternate1</source>
+        <translation>bit/s</translation>
+    </message>
+    <message>
         <source>eSBps_Alternate1</source>
         <translation>Bps</translation>
     </message>
@@ -1099,12 +1103,20 @@
         <translation>B/s</translation>
     </message>
     <message>
+        <source>eSkbPers_Alternate1</source>
+        <translation>kbit/s</translation>
+    </message>
+    <message>
         <source>eSkBps_Alternate1</source>
         <translation>kBps</translation>
     </message>
     <message>
         <source>eSkBPers_Alternate1</source>
         <translation>kB/s</translation>
+    </message>
+    <message>
+        <source>eSMbPers_Alternate1</source>
+        <translation>Mbit/s</translation>
     </message>
     <message>
         <source>eSMBps_Alternate1</source>

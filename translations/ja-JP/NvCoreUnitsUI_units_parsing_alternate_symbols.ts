@@ -973,6 +973,21 @@
     </message>
 </context>
 <context>
+    <name>UnitSymbol_BitRate</name>
+    <message>
+        <source>eSbPers_Alternate1</source>
+        <translation>bit/s</translation>
+    </message>
+    <message>
+        <source>eSkbPers_Alternate1</source>
+        <translation>kbit/s</translation>
+    </message>
+    <message>
+        <source>eSMbPers_Alternate1</source>
+        <translation>Mbit/s</translation>
+    </message>
+</context>
+<context>
     <name>UnitSymbol_Density</name>
     <message>
         <source>eSkmPerm3_Alternate1</source>
