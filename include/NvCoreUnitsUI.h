@@ -16,6 +16,8 @@
 /// The core units library (NvCoreUnits.h) holds the unit catalogue:
 /// norvel::platform::core::units::UnitsConfig, the converters and
 /// norvel::platform::core::units::UnitsUtilities for global names.
+/// NvUnitIds.h names every group, unit type and symbol id by its global
+/// name: norvel::platform::core::units::UnitIds::Length::Unit::Foot.
 ///
 /// Include \c <NvCoreUnitsUI/NvCoreUnitsUI.h> for all of it. Every operation
 /// returns its failure (an ErrorCode, a bool, a count or an empty string);
@@ -24,5 +26,6 @@
 #include "NvCoreUnits.h"
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
+#include "NvUnitIds.h"
 #include "NvUnitsManager.h"
 #include "NvUnitsFormatter.h"
