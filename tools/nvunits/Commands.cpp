@@ -4,10 +4,13 @@
 #include "UnitResolver.h"
 #include "WideBuffers.h"
 
+#include <NvCoreUnits.h>
 #include <NvStringUtil.h>
 
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -49,6 +52,30 @@ int usage(const QString& message)
 QString fullPrecision(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+// Significant digits a value read through the base unit keeps reliably.
+const int kReliableDigits = 15;
+
+// A reading on an offset scale passes through the base unit: 32 °F is
+// 273.15 K before it is 0 °C, and what comes back carries the binary noise
+// of 273.15 (5.7e-14), not of 0. The result is rounded to the digits the
+// base value holds: kReliableDigits of the largest of the result, the base
+// value and the scale's zero, each in the target unit. A unit without an
+// offset keeps its value as read.
+double withoutOffsetNoise(double value, int unit)
+{
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
+    if (!converter || converter->GetOffset() == 0.0 || converter->GetFactor() == 0.0 || !std::isfinite(value))
+        return value;
+    const double zero = converter->GetOffset() / converter->GetFactor(); // base 0 in the unit, negated
+    const double scale = std::max({std::fabs(value), std::fabs(value + zero), std::fabs(zero)});
+    const int decimals = kReliableDigits - 1 - int(std::floor(std::log10(scale)));
+    if (decimals <= 0 || decimals > 300)
+        return value;
+    const double step = std::pow(10.0, decimals);
+    const double rounded = std::round(value * step) / step;
+    return rounded == 0.0 ? 0.0 : rounded; // no "-0"
 }
 
 // Longest line --batch reads, in bytes. The library reads no text longer
@@ -220,6 +247,7 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
                             *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
                             return false;
                         }
+                        value = withoutOffsetNoise(value, unit);
                         if (!writeBack) {
                             *result = fullPrecision(value);
                             return true;
