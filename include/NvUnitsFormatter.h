@@ -4,7 +4,13 @@
 #pragma once
 
 #include "NvCoreUnits.h"
+#include "NvStringUtil.h"
 #include "NvUnitsExport.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
 
 namespace norvel {
 namespace platform {
@@ -154,13 +160,110 @@ public:
     /// Capacity needed for GetNumberFormatDisplayName; 0 for none.
     ErrorCode GetNumberFormatDisplayNameLength(NumberFormat format, unsigned int& length) const;
 
+    // --- Qt conveniences -----------------------------------------------
+    //
+    // For a Qt host: the same calls on QString and QStringView, with the
+    // buffers sized here. Each answers exactly as the buffer call it wraps.
+
+    /// Format() into a QString: the text, or an empty string on failure
+    /// with Format's code in result (when not null).
+    QString toString(double value, int unit, int symbol = 0, double* displayed = nullptr,
+                     ErrorCode* result = nullptr) const;
+
+    /// Parse() of a QStringView, which need not be zero-terminated. A text
+    /// holding a NUL character gives eEParseFailed: it is never read only up
+    /// to the NUL.
+    ErrorCode parse(QStringView text, double& value, int unit) const;
+    /// parse() of a UTF-16 literal (u"5 ft"); null reads as an empty text.
+    ErrorCode parse(const char16_t* text, double& value, int unit) const
+    {
+        return parse(text ? QStringView(text) : QStringView(), value, unit);
+    }
+
+    /// GetDisplayName() as a QString: the translated name of a unit group or
+    /// unit type, or the text of a unit symbol; empty when there is none.
+    QString displayName(int id) const;
+    /// GetNumberFormatDisplayName() as a QString; empty when there is none.
+    QString numberFormatDisplayName(NumberFormat format) const;
+
 private:
+    /// text as the zero-terminated wide buffer the exported calls read, one
+    /// UTF-16 unit per element; false when text holds a NUL.
+    static bool ToBuffer(QStringView text, std::vector<wchar_t>& buffer);
+
     ErrorCode Format(double baseValue, const int (&tag)[7], wchar_t* buffer, unsigned int capacity,
                      int id, double* displayed) const;
     ErrorCode Parse(const wchar_t* text, double& baseValue, const int (&tag)[7], int group) const;
 
     UnitsFormatterImp* m_imp;
 };
+
+// The Qt conveniences are inline: they hold no behaviour of their own and
+// export nothing beyond the buffer calls they wrap.
+
+inline bool UnitsFormatter::ToBuffer(QStringView text, std::vector<wchar_t>& buffer)
+{
+    buffer.clear();
+    buffer.reserve(size_t(text.size()) + 1);
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            return false;
+        buffer.push_back(wchar_t(c.unicode()));
+    }
+    buffer.push_back(L'\0');
+    return true;
+}
+
+inline QString UnitsFormatter::toString(double value, int unit, int symbol, double* displayed,
+                                        ErrorCode* result) const
+{
+    // Format reports a buffer that is too small as any other failure, so the
+    // buffer grows until the text fits or it could hold any text Format
+    // writes; most texts fit the first.
+    const unsigned int kFirstCapacity = 64;
+    const unsigned int kLastCapacity = 1u << 16;
+    std::vector<wchar_t> buffer;
+    ErrorCode code = eEFailed;
+    for (unsigned int capacity = kFirstCapacity; capacity <= kLastCapacity; capacity *= 4) {
+        buffer.assign(capacity, L'\0');
+        code = Format(value, unit, buffer.data(), capacity, symbol, displayed);
+        if (code == eEOk)
+            break;
+    }
+    if (result)
+        *result = code;
+    return code == eEOk ? StringUtil::WcharToQString(buffer.data()) : QString();
+}
+
+inline ErrorCode UnitsFormatter::parse(QStringView text, double& value, int unit) const
+{
+    std::vector<wchar_t> buffer;
+    if (!ToBuffer(text, buffer))
+        return eEParseFailed;
+    return Parse(buffer.data(), value, unit);
+}
+
+inline QString UnitsFormatter::displayName(int id) const
+{
+    unsigned int length = 0;
+    if (GetDisplayNameLength(id, length) != eEOk || length == 0)
+        return QString();
+    std::vector<wchar_t> buffer(length, L'\0');
+    if (GetDisplayName(id, buffer.data(), length) != eEOk)
+        return QString();
+    return StringUtil::WcharToQString(buffer.data());
+}
+
+inline QString UnitsFormatter::numberFormatDisplayName(NumberFormat format) const
+{
+    unsigned int length = 0;
+    if (GetNumberFormatDisplayNameLength(format, length) != eEOk || length == 0)
+        return QString();
+    std::vector<wchar_t> buffer(length, L'\0');
+    if (GetNumberFormatDisplayName(format, buffer.data(), length) != eEOk)
+        return QString();
+    return StringUtil::WcharToQString(buffer.data());
+}
 
 } // namespace units
 } // namespace core
