@@ -11,6 +11,7 @@
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
+#include "Units/LocaleFallback.h"
 #include "Units/UnitsNameTables.h"
 
 #include <QByteArray>
@@ -198,7 +199,10 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
 // LocaleUtil::Translate with the context already in UTF-8: the names are
 // asked for by the thousand when a locale is built, and converting the
 // context and an ASCII key for each of them cost more than the look-up.
-QString Translate(const QTranslator& translator, const char* context, const QString& source)
+// A text the locale's translator lacks is the English one, from english
+// when it is given, so that a partial translation never shows a key.
+QString Translate(const QTranslator& translator, const QTranslator* english, const char* context,
+                  const QString& source)
 {
     char ascii[128];
     QByteArray utf8;
@@ -216,18 +220,20 @@ QString Translate(const QTranslator& translator, const char* context, const QStr
         utf8 = source.toUtf8();
         key = utf8.constData();
     }
-    const QString result = translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
-                                                : translator.translate(context, key, nullptr, -1);
+    QString result = translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
+                                          : translator.translate(context, key, nullptr, -1);
+    if (result.isEmpty() && english)
+        result = english->translate(context, key, nullptr, -1);
     return result.isEmpty() ? source : result;
 }
 
 QString TranslateName(const QMap<int, const QString*>& map, int id, const QTranslator& translator,
-                      const char* context)
+                      const QTranslator* english, const char* context)
 {
     const auto it = map.constFind(id);
     if (it == map.constEnd())
         return QString();
-    return Translate(translator, context, **it);
+    return Translate(translator, english, context, **it);
 }
 
 // Identity of a file's contents as far as the file system tells it. (The
@@ -319,6 +325,7 @@ UnitsDisplayNames::UnitsDisplayNames(const QString& locale)
 {
     if (m_locale.isEmpty())
         m_locale = ManagerLocaleOrDefault();
+    m_requestedLocale = m_locale;
     Build();
 }
 
@@ -353,25 +360,53 @@ void UnitsDisplayNames::SetLocaleBuildStep(LocaleBuildStep step)
 void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
 {
     const QString module = QLatin1String(kModuleName);
-    QString unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
-                                                                  translatorFilesPath);
+    const auto resolve = [&](const char* fileName, const QString& locale) {
+        return locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(fileName), locale,
+                                                         translatorFilesPath);
+    };
+    QString unitsFile = resolve(kUnitsFile, m_locale);
     std::shared_ptr<const TranslationImage> unitsImage = LoadTranslationImage(unitsFile);
     if (!unitsImage) {
-        // No usable units file for this locale: the object takes the
-        // manager's locale instead, also as the key of its per-locale data.
-        m_locale = ManagerLocaleOrDefault();
-        unitsFile = locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(kUnitsFile), m_locale,
-                                                              translatorFilesPath);
-        unitsImage = LoadTranslationImage(unitsFile);
+        // No usable units file for this locale: the object takes the files
+        // of the nearest shipped locale of its language, else of en-US, and
+        // that locale's name, also as the key of its per-locale data. (A
+        // host's own folder answers for every locale, so this happens only
+        // where it lacks the files.) Where none of them is found either,
+        // the manager's locale is the last try.
+        QStringList tries = FallbackLocales(m_locale);
+        tries.append(ManagerLocaleOrDefault());
+        for (const QString& next : tries) {
+            unitsFile = resolve(kUnitsFile, next);
+            unitsImage = LoadTranslationImage(unitsFile);
+            if (unitsImage || next == tries.last()) {
+                m_locale = next;
+                break;
+            }
+        }
     }
     // A file that is missing or fails its check leaves an empty translator,
     // which the look-ups allow for.
     m_unitsTranslator = unitsImage ? TranslatorOf(unitsImage) : EmptyTranslator();
 
-    const QString symbolsFile = locale::LocaleUtil::ResolveTranslatorFile(
-        module, QLatin1String(kSymbolsFile), m_locale, translatorFilesPath);
+    const QString symbolsFile = resolve(kSymbolsFile, m_locale);
     const std::shared_ptr<const TranslationImage> symbols = LoadTranslationImage(symbolsFile);
     m_symbolsTranslator = symbols ? TranslatorOf(symbols) : EmptyTranslator();
+
+    // The English files answer for the texts a translation lacks; not where
+    // they are the locale's own files (en-US, or a host's single folder).
+    const QLatin1String english("en-US");
+    if (m_locale != english) {
+        const QString englishUnits = resolve(kUnitsFile, english);
+        if (!englishUnits.isEmpty() && englishUnits != unitsFile) {
+            if (const auto image = LoadTranslationImage(englishUnits))
+                m_englishUnitsTranslator = TranslatorOf(image);
+        }
+        const QString englishSymbols = resolve(kSymbolsFile, english);
+        if (!englishSymbols.isEmpty() && englishSymbols != symbolsFile) {
+            if (const auto image = LoadTranslationImage(englishSymbols))
+                m_englishSymbolsTranslator = TranslatorOf(image);
+        }
+    }
 
     const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
@@ -383,17 +418,20 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
 
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
-    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, "UnitGroup");
+    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, m_englishUnitsTranslator.get(),
+                         "UnitGroup");
 }
 
 QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
-    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, "UnitType");
+    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, m_englishUnitsTranslator.get(),
+                         "UnitType");
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
 {
-    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator, "NumberFormat");
+    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator,
+                         m_englishUnitsTranslator.get(), "NumberFormat");
 }
 
 QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
@@ -405,7 +443,8 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(TypeOf(symbolId));
-    return Translate(*m_symbolsTranslator, UnitSymbolContext(symbolId).constData(), entry->key);
+    return Translate(*m_symbolsTranslator, m_englishSymbolsTranslator.get(), UnitSymbolContext(symbolId).constData(),
+                     entry->key);
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)

@@ -27,8 +27,12 @@ public:
     UnitsDisplayNames& operator=(const UnitsDisplayNames&) = delete;
 
     /// Locale whose files were loaded; it may differ from the requested one
-    /// when that locale has no units translation file.
+    /// when that locale has no units translation file: then it is the
+    /// nearest shipped locale of the same language, else en-US.
     const QString& GetLocale() const { return m_locale; }
+    /// Locale asked for (the manager's when none was named), whose files
+    /// may have been another's.
+    const QString& GetRequestedLocale() const { return m_requestedLocale; }
 
     /// Translated names; an unknown id gives an empty string.
     QString GetUnitGroupName(int groupId) const;
@@ -53,12 +57,17 @@ private:
     void LoadTranslators(const QString& translatorFilesPath);
 
     QString m_locale;
+    QString m_requestedLocale;
     // Shared with the other objects that loaded the same unchanged files;
     // never null (an empty translator when a file was not loaded).
     std::shared_ptr<const QTranslator> m_unitsTranslator;
     std::shared_ptr<const QTranslator> m_symbolsTranslator;
     std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
     QByteArray m_alternateSymbolsBytes; // the checked file it was loaded from, if it was
+    // The en-US texts for those a translation lacks; null where there are
+    // no other English files to ask.
+    std::shared_ptr<const QTranslator> m_englishUnitsTranslator;
+    std::shared_ptr<const QTranslator> m_englishSymbolsTranslator;
 
     static LocaleBuildStep s_localeBuildStep;
 };

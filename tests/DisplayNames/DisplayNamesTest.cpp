@@ -169,39 +169,71 @@ TEST_F(DisplayNamesTest, NullOrEmptyLocaleTakesTheManagersLocale)
 }
 
 // A manager locale of ten or more characters is taken whole, not cut to a
-// name that no locale has.
+// name that no locale has. (A host folder answers for any locale, so the
+// name is kept rather than falling back to a shipped one.)
 TEST_F(DisplayNamesTest, LongManagerLocaleIsTakenWhole)
 {
     for (const QString& locale : {QStringLiteral("az-Latn-AZ"), QStringLiteral("sr-Cyrl-CS"),
                                   QStringLiteral("uz-Cyrl-UZ")}) {
         SCOPED_TRACE(locale.toStdString());
-        ManagerState state(locale, QString());
+        ManagerState state(locale, kFixtureDir + QStringLiteral("/gap"));
         ASSERT_EQ(ManagerLocale(), locale);
         UnitsDisplayNames fromNull(static_cast<const wchar_t*>(nullptr));
         UnitsDisplayNames fromEmpty{QString()};
         EXPECT_EQ(fromNull.GetLocale(), locale);
         EXPECT_EQ(fromEmpty.GetLocale(), locale);
-        // No translation exists for it: English names, keys as symbol texts.
-        EXPECT_EQ(fromNull.GetUnitGroupName(0x2000), QStringLiteral("Length"));
-        EXPECT_EQ(fromNull.GetUnitSymbolText(0x230001), QStringLiteral("eSmPers2"));
+        EXPECT_EQ(fromNull.GetRequestedLocale(), locale);
+        EXPECT_EQ(fromNull.GetUnitGroupName(0x2000), QStringLiteral("fixture length"));
     }
 }
 
-// A locale without a units file falls back to the manager's locale, and the
-// object then uses all three files of that locale and keys its data by it.
-TEST_F(DisplayNamesTest, LocaleWithoutUnitsFileFallsBackToManagersLocale)
+struct FallbackCase {
+    const char* requested;
+    const char* donor;
+    const char* group;  // the donor's name of Length
+    const char* symbol; // the donor's text of the foot (0x202017)
+};
+
+// A locale without files of its own takes those of the nearest shipped
+// locale of its language, else en-US, whatever the manager's locale is, and
+// then uses all three files of that locale and keys its data by it.
+TEST_F(DisplayNamesTest, LocaleWithoutFilesTakesTheNearestShippedLocale)
 {
     ManagerState state(QStringLiteral("de-DE"), QString());
-    for (const QString& requested : {QStringLiteral("nl-NL"), QStringLiteral("de-AT"), QStringLiteral("xx")}) {
-        SCOPED_TRACE(requested.toStdString());
+    const FallbackCase cases[] = {
+        {"en-GB", "en-US", "Length", "ft"},       {"en-AU", "en-US", "Length", "ft"},
+        {"en-IN", "en-US", "Length", "ft"},       {"de-AT", "de-DE", "Länge", "ft"},
+        {"de-CH", "de-DE", "Länge", "ft"},        {"fr-CA", "fr-FR", "Longueur", "pi"},
+        {"fr-BE", "fr-FR", "Longueur", "pi"},     {"fr", "fr-FR", "Longueur", "pi"},
+        {"fr_CH", "fr-FR", "Longueur", "pi"},     {"es-MX", "es-ES", "Longitud", "ft"},
+        {"pt-PT", "pt-BR", "Comprimento", "ft"},  {"zh-SG", "zh-CN", "长度", "ft"},
+        {"zh-HK", "zh-TW", "長度", "ft"},          {"zh-Hant-MO", "zh-TW", "長度", "ft"},
+        {"zh", "zh-CN", "长度", "ft"},             {"nl-NL", "en-US", "Length", "ft"},
+        {"xx", "en-US", "Length", "ft"},
+    };
+    for (const FallbackCase& c : cases) {
+        SCOPED_TRACE(c.requested);
+        const QString requested = QString::fromLatin1(c.requested);
         UnitsDisplayNames names(requested);
-        EXPECT_EQ(names.GetLocale(), QStringLiteral("de-DE"));
-        EXPECT_EQ(names.GetUnitGroupName(0x2000), QStringLiteral("Länge"));
-        EXPECT_EQ(names.GetUnitSymbolText(0x330001), QStringLiteral("m/sec²"));
+        EXPECT_EQ(names.GetLocale(), QString::fromLatin1(c.donor));
+        EXPECT_EQ(names.GetRequestedLocale(), requested);
+        EXPECT_EQ(names.GetUnitGroupName(0x2000), QString::fromUtf8(c.group));
+        EXPECT_EQ(names.GetUnitSymbolText(0x202017), QString::fromUtf8(c.symbol));
         EXPECT_TRUE(UnitsDisplayNames::GetAlternateParseSymbols(requested, 0x202017).isEmpty());
-        EXPECT_TRUE(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), 0x202017)
-                        .contains(QStringLiteral("Fuß")));
+        EXPECT_FALSE(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), 0x202017).isEmpty());
     }
+}
+
+// A text that a locale's own files lack is the en-US text, never its key.
+TEST_F(DisplayNamesTest, TextsMissingFromATranslationAreTheEnglishOnes)
+{
+    UnitsDisplayNames names(QStringLiteral("xx-PART"));
+    ASSERT_EQ(names.GetLocale(), QStringLiteral("xx-PART"));
+    EXPECT_EQ(names.GetUnitGroupName(0x2000), QStringLiteral("partial length"));
+    EXPECT_EQ(names.GetUnitGroupName(0x3000), QStringLiteral("Area"));
+    EXPECT_EQ(names.GetUnitSymbolText(0x202001), QStringLiteral("partial-m"));
+    EXPECT_EQ(names.GetUnitSymbolText(0x230001), QStringLiteral("m/s²"));
+    EXPECT_EQ(names.GetUnitSymbolText(0x202017), QStringLiteral("ft"));
 }
 
 TEST_F(DisplayNamesTest, MissingFilesShowEnglishNamesAndKeys)

@@ -8,14 +8,20 @@ set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${nv_app_dir
 
 set(nv_outputs)
 file(GLOB_RECURSE nv_fixture_sources RELATIVE ${CMAKE_CURRENT_LIST_DIR}/fixtures ${CMAKE_CURRENT_LIST_DIR}/fixtures/*.ts)
+# Fixtures under applocale/<locale>/ land in the application's own locale
+# folders, as a locale's files found by the default search.
 foreach(relative IN LISTS nv_fixture_sources)
   string(REGEX REPLACE "\\.ts$" ".qm" qm_relative ${relative})
-  get_filename_component(qm_folder ${nv_fixture_qm_dir}/${qm_relative} DIRECTORY)
-  add_custom_command(OUTPUT ${nv_fixture_qm_dir}/${qm_relative}
+  set(qm_file ${nv_fixture_qm_dir}/${qm_relative})
+  if(qm_relative MATCHES "^applocale/(.*)$")
+    set(qm_file ${nv_app_dir}/${CMAKE_MATCH_1})
+  endif()
+  get_filename_component(qm_folder ${qm_file} DIRECTORY)
+  add_custom_command(OUTPUT ${qm_file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${qm_folder}
-    COMMAND ${QT}::lrelease -silent ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} -qm ${nv_fixture_qm_dir}/${qm_relative}
+    COMMAND ${QT}::lrelease -silent ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} -qm ${qm_file}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fixtures/${relative} VERBATIM)
-  list(APPEND nv_outputs ${nv_fixture_qm_dir}/${qm_relative})
+  list(APPEND nv_outputs ${qm_file})
 endforeach()
 
 foreach(locale IN LISTS NVUNITS_LOCALES)

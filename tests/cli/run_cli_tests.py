@@ -62,6 +62,11 @@ CASES = [
     ("definitions only with names units", ["names", "groups", "--definitions"], None, 1, None,
      r"--definitions goes with: nvunits names units GROUP"),
     ("german names", ["--locale", "de-DE", "names", "groups"], None, 0, r"0x2000\s+\S+\s+L\u00e4nge\n", None),
+    # A locale without translations of its own writes and reads as the
+    # nearest shipped one of its language.
+    ("british english writes as american", ["--locale", "en-GB", "format", "1", "m"], None, 0, r"^1\.00 m\n$", None),
+    ("austrian german reads feet", ["--locale", "de-AT", "parse", "5 ft", "m"], None, 0, r"^1\.524\n$", None),
+    ("bare french names", ["--locale", "fr", "names", "groups"], None, 0, r"0x2000\s+\S+\s+Longueur\n", None),
     ("batch goes on after a bad line", ["--batch", "convert", "m"], "1 m\n5 #\n1 ft\n", 2,
      r"^1\.00 m\n0\.30 m\n$", r"^nvunits: line 2: cannot read \"5 #\" as a length\n$"),
     # A line that cannot be read whole is an error of its own: never its front
