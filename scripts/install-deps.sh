@@ -11,7 +11,7 @@ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
 qtbase5-dev qttools5-dev qttools5-dev-tools
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
-libicu-dev libudunits2-dev
+libicu-dev libudunits2-dev python3-icu
 doxygen
 locales"
 
