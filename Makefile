@@ -102,7 +102,8 @@ docs: deps
 # The repetitions of a program's cases are interleaved, so that a case and
 # its baseline share the slow and fast spells of a shared machine instead of
 # each landing in one. CALLGRIND=1 adds instruction counts and sets each
-# ratio beside the ratio of the counts.
+# ratio beside the ratio of the counts. scripts/bench-cli.py then times the
+# nvunits tool as whole processes beside GNU units and plain C.
 BENCH_DIR ?= build-bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNVUNITS_BUILD_TESTS=OFF $(CMAKE_FLAGS)
@@ -114,6 +115,7 @@ bench: deps
 	      --benchmark_report_aggregates_only=true \
 	      --benchmark_out=$(BENCH_DIR)/bench-$$(basename $$p).json --benchmark_out_format=json; \
 	done
+	python3 scripts/bench-cli.py --bin $(BENCH_DIR)/bin --out $(BENCH_DIR)/bench-cli.json $(if $(CALLGRIND),--callgrind)
 	python3 scripts/bench-report.py $(if $(CALLGRIND),--callgrind $(BENCH_DIR)/bin) $(BENCH_DIR)/bench-*.json
 
 clean:

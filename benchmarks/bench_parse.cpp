@@ -1,5 +1,5 @@
 // Speed of UnitsFormatter::Parse, as a host calls it through the exported
-// library, beside strtod and QLocale::toDouble for a plain number and
+// library (and its cost per term of a long expression), beside strtod and QLocale::toDouble for a plain number and
 // UDUNITS-2 for a quantity with a unit expression.
 #include "BenchHarness.h"
 
@@ -66,7 +66,21 @@ constexpr ParseSample kFeetInches{L"5'3 1/2\"", 0x2016, 63.5};                  
 constexpr ParseSample kDegrees{L"12\u00b030'15\"", 0x8002, 12.0 + 30.0 / 60 + 15.0 / 3600}; // degrees
 constexpr ParseSample kPressure{L"5 kg/(m\u00b7s\u00b2)", 0x2100E, 5.0};         // pascals
 
+// A long expression: "2 m" and then pairs "·m/m", each pair two more terms
+// of the same product, so the value stays 2 meters. The two lengths give
+// the cost of one more term (the report takes their difference per term).
+#define NV_M_PAIR L"\u00b7m/m"
+#define NV_M_PAIRS4 NV_M_PAIR NV_M_PAIR NV_M_PAIR NV_M_PAIR
+#define NV_M_PAIRS16 NV_M_PAIRS4 NV_M_PAIRS4 NV_M_PAIRS4 NV_M_PAIRS4
+constexpr ParseSample kLong9{L"2 m" NV_M_PAIRS4, 0x2001, 2.0};   // 1 + 2 * 4 terms
+constexpr ParseSample kLong33{L"2 m" NV_M_PAIRS16, 0x2001, 2.0}; // 1 + 2 * 16 terms
+#undef NV_M_PAIRS16
+#undef NV_M_PAIRS4
+#undef NV_M_PAIR
+
 using ParseNumber = ParseCase<kNumber>;
+using ParseLong9 = ParseCase<kLong9>;
+using ParseLong33 = ParseCase<kLong33>;
 using ParseVelocity = ParseCase<kVelocity>;
 using ParseFeetInches = ParseCase<kFeetInches>;
 using ParseDegrees = ParseCase<kDegrees>;
@@ -161,6 +175,8 @@ NV_BENCH_CASE("Parse/velocity", ParseVelocity);
 NV_BENCH_CASE("Parse/feet_inches_fraction", ParseFeetInches);
 NV_BENCH_CASE("Parse/degrees_minutes_seconds", ParseDegrees);
 NV_BENCH_CASE("Parse/quotient_with_powers", ParsePressure);
+NV_BENCH_CASE("Parse/long_expression_9_terms", ParseLong9);
+NV_BENCH_CASE("Parse/long_expression_33_terms", ParseLong33);
 NV_BENCH_CASE("Baseline/strtod", Strtod);
 NV_BENCH_CASE("Baseline/QLocale_toDouble", QLocaleToDouble);
 NV_BENCH_CASE("Baseline/UDUNITS2_parse_convert", UdunitsParseConvert);

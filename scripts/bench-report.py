@@ -26,15 +26,26 @@ import tempfile
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 # (label, numerator, denominator or None for an absolute figure, must, aim, kind)
+# kind: "ratio" of two medians; "time", "bytes" or "ir" (instructions, with
+# --callgrind) of one case; "per_term": the difference of two cases of n1 and
+# n2 terms (numerator "case@n1", denominator "case@n2") per term, in
+# instructions with --callgrind, else in time.
 TARGETS = [
+    ("First formatter of a process / ICU first LocalizedNumberFormatter", "Startup/first_formatter", "Baseline/ICU_first_formatter", 1.5, 1.0, "ratio"),
+    ("First formatter of a process / UDUNITS-2 ut_read_xml", "Startup/first_formatter", "Baseline/UDUNITS2_ut_read_xml", 1.0, 0.3, "ratio"),
+    ("A second formatter of a built locale", "Startup/second_formatter", None, 10e3, 5e3, "time"),
+    ("A further locale (de-DE after en-US), instructions", "Startup/second_locale", None, 3e6, 1.5e6, "ir"),
+    ("Heap held by one built locale", "Memory/built_locale", None, 300 * 1024, 150 * 1024, "bytes"),
+    ("Heap added by a further locale (de-DE after en-US)", "Memory/second_locale", None, 300 * 1024, 150 * 1024, "bytes"),
+    ('Format "12.50 m" / (to_chars + append)', "Format/meters", "Baseline/to_chars_append", 1.2, 1.0, "ratio"),
     ('Format "12.50 m" / (snprintf + append)', "Format/meters", "Baseline/snprintf_append", 1.0, 0.6, "ratio"),
     ('Format "12.50 m" / ICU LocalizedNumberFormatter', "Format/meters", "Baseline/ICU_LocalizedNumberFormatter", 0.3, 0.2, "ratio"),
-    ('Format feet-inches fraction / Format "12.50 m"', "Format/feet_inches_fraction", "Format/meters", 3.0, 2.0, "ratio"),
-    ('Parse "12.5 m/s" / UDUNITS-2 parse + convert', "Parse/velocity", "Baseline/UDUNITS2_parse_convert", 0.25, 0.1, "ratio"),
-    ('Parse "12.5" for a length / strtod', "Parse/number", "Baseline/strtod", 5.0, 3.0, "ratio"),
-    ("First formatter of a process / UDUNITS-2 ut_read_xml", "Startup/first_formatter", "Baseline/UDUNITS2_ut_read_xml", 1.0, 0.3, "ratio"),
-    ("A second formatter of a built locale", "Startup/second_formatter", None, 100e3, 30e3, "time"),
-    ("Heap held by one built locale", "Memory/built_locale", None, 1024 * 1024, 400 * 1024, "bytes"),
+    ('Format feet-inches fraction / Format "12.50 m"', "Format/feet_inches_fraction", "Format/meters", 1.5, 1.2, "ratio"),
+    ('Parse "12.5" for a length / strtod', "Parse/number", "Baseline/strtod", 1.0, 0.6, "ratio"),
+    ('Parse "12.5 m/s" / UDUNITS-2 parse + convert', "Parse/velocity", "Baseline/UDUNITS2_parse_convert", 0.12, 0.08, "ratio"),
+    ("Per term of a long expression (m\u00b7m/m\u00b7...), instructions", "Parse/long_expression_9_terms@9", "Parse/long_expression_33_terms@33", 1700, 1000, "per_term"),
+    ('One nvunits convert process / GNU units -t, cpu', "CLI/nvunits_convert", "Baseline/units_convert", 1.0, 0.7, "ratio"),
+    ("nvunits --batch convert, 1 M lines / the same job in C", "CLI/nvunits_batch", "Baseline/C_batch", 2.5, 1.8, "ratio"),
 ]
 
 
@@ -74,6 +85,8 @@ def load(paths):
             entry["ns"] = b["real_time"] * UNIT_NS.get(b.get("time_unit", "ns"), 1.0)
             if "bytes" in b:
                 entry["bytes"] = b["bytes"]
+            if "instructions" in b:
+                entry["instructions"] = b["instructions"]
     return medians
 
 
@@ -142,6 +155,9 @@ def main():
     args = parser.parse_args()
     medians = load(args.files)
     counts = callgrind(args.callgrind) if args.callgrind else {}
+    # Cases outside the programs (the tool's processes) bring their own counts.
+    if args.callgrind:
+        counts.update({n: m["instructions"] for n, m in medians.items() if "instructions" in m})
 
     print("Medians" + (" and instructions per call (callgrind)" if counts else ""))
     failed = []
@@ -170,6 +186,9 @@ def main():
     print(header.rstrip())
     missed = 0
     for label, num, den, must, aim, kind in TARGETS:
+        if kind == "per_term":
+            (num, n1), (den, n2) = (x.rsplit("@", 1) for x in (num, den))
+            n1, n2 = int(n1), int(n2)
         a = medians.get(num)
         b = medians.get(den) if den else None
         if not a or "error" in a or (den and (not b or "error" in b)):
@@ -177,7 +196,22 @@ def main():
             print(f"{label:56} {'n/a':>12} {'':>10} {'':>10}  {why}")
             missed += 1
             continue
-        if kind == "ratio":
+        if kind == "per_term":
+            use_ir = counts.get(num) is not None and counts.get(den) is not None
+            if use_ir:
+                value = (counts[den] - counts[num]) / (n2 - n1)
+                shown, must_s, aim_s = f"{value:,.0f} Ir", f"<= {must:,.0f}", f"<= {aim:,.0f}"
+            else:
+                per_term_ns = (b["ns"] - a["ns"]) / (n2 - n1)
+                print(f"{label:56} {show_time(per_term_ns):>12} {'':>10} {'':>10}  (instructions with CALLGRIND=1)")
+                continue
+        elif kind == "ir":
+            if counts.get(num) is None:
+                print(f"{label:56} {show_time(a['ns']):>12} {'':>10} {'':>10}  (instructions with CALLGRIND=1)")
+                continue
+            value = counts[num]
+            shown, must_s, aim_s = f"{value / 1e6:.2f} M Ir", f"<= {must / 1e6:g} M", f"<= {aim / 1e6:g} M"
+        elif kind == "ratio":
             value = a["ns"] / b["ns"]
             shown, must_s, aim_s = f"{value:.3f}", f"<= {must:g}", f"<= {aim:g}"
         elif kind == "time":

@@ -3,6 +3,7 @@
 # the fuzzers need. Idempotent: does nothing when they are all present.
 set -eu
 
+# units (GNU units) is the baseline of the tool's whole-process benchmark.
 # Both Qts: Qt 6 is the default build, Qt 5.15 the second one the tests cover.
 # libgmock-dev although no test uses gmock: the GTest package config of
 # libgtest-dev declares the gmock libraries too and fails without them.
@@ -11,7 +12,7 @@ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
 qtbase5-dev qttools5-dev qttools5-dev-tools
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
-libicu-dev libudunits2-dev python3-icu
+libicu-dev libudunits2-dev python3-icu units
 doxygen
 locales"
 

@@ -2,6 +2,7 @@
 // values at precision 4, and reading that text back in the symbol's unit
 // gives the displayed value to the precision shown. Symbols that cannot
 // come back by design are listed with the reason.
+#include "CatalogueSymbols.h"
 #include "NvCoreUnits.h"
 #include "NvUnitsFormatter.h"
 
@@ -53,44 +54,9 @@ bool WritesBinaryFractions(int id)
     return id == 0x702016 || id == 0x802016 || id == 0x902016 || id == 0xA02016;
 }
 
-std::vector<int> AllSymbols()
-{
-    std::vector<int> symbols;
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    if (!config)
-        return symbols;
-    std::vector<int> groups(static_cast<std::size_t>(std::max(0, config->GetUnitGroups(nullptr))));
-    config->GetUnitGroups(groups.data());
-    for (int group : groups) {
-        std::vector<int> types(static_cast<std::size_t>(std::max(0, config->GetUnitTypes(group, nullptr))));
-        config->GetUnitTypes(group, types.data());
-        for (int type : types) {
-            std::vector<int> ids(static_cast<std::size_t>(std::max(0, config->GetUnitSymbols(type, nullptr))));
-            config->GetUnitSymbols(type, ids.data());
-            symbols.insert(symbols.end(), ids.begin(), ids.end());
-        }
-    }
-    return symbols;
-}
-
-std::string Narrow(const wchar_t* text)
-{
-    std::string out;
-    for (; *text; ++text) {
-        const auto c = static_cast<unsigned long>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using nvtest::AllSymbols;
+using nvtest::Narrow;
+using nvtest::ShippedLocales;
 
 struct Outcome
 {
@@ -172,24 +138,6 @@ void Check(const wchar_t* locale, std::initializer_list<Exception> own)
         std::printf("[ RoundTrip ]   exception 0x%X: %s\n", static_cast<unsigned>(e.first), e.second.c_str());
     for (const std::string& failure : outcome.failures)
         ADD_FAILURE() << failure;
-}
-
-// The shipped locales as the build names them.
-std::vector<std::wstring> ShippedLocales()
-{
-    std::vector<std::wstring> locales;
-    std::wstring current;
-    for (const char* c = NV_TEST_LOCALES; *c; ++c) {
-        if (*c == ',') {
-            locales.push_back(current);
-            current.clear();
-        } else {
-            current += static_cast<wchar_t>(*c);
-        }
-    }
-    if (!current.empty())
-        locales.push_back(current);
-    return locales;
 }
 
 TEST(RoundTrip, EnglishUnitedStates)
