@@ -6,13 +6,13 @@ nv_unit_definitions_table(${target})
 # docs/units.md is generated from the same table; it must be what the
 # generator makes of the table and the catalogue today.
 add_test(NAME docs.units_up_to_date
-  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/gen-unit-definitions.py --check)
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/gen-unit-definitions.py --check)
 
 # The tool prints, for every group, what the docs say.
 if(TARGET nvunits)
   add_test(NAME docs.units_match_tool
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_tool_matches_docs.py
-            --nvunits $<TARGET_FILE:nvunits> --docs ${CMAKE_SOURCE_DIR}/docs/units.md)
+            --nvunits $<TARGET_FILE:nvunits> --docs ${PROJECT_SOURCE_DIR}/docs/units.md)
 endif()
 
 add_test(NAME docs.units_generator
