@@ -107,6 +107,24 @@ public:
     /// Reads exactly ten characters; eEFailed for null or a repeated glyph.
     ErrorCode SetNativeDigits(const wchar_t* const digits);
 
+    /// Fewest integer digits a number needs beyond the first group for any
+    /// group separator to be written (default 1: 1,234; with 2, 1234 but
+    /// 12,345). Parse takes a separator only where Format would write one,
+    /// unless number conventions were applied, which also read it in a
+    /// number too short for it (1.234,50 as well as 1234,50).
+    int GetMinimumGroupingDigits() const;
+    /// eEFailed for a value outside 1 to 9.
+    ErrorCode SetMinimumGroupingDigits(int digits);
+
+    /// Sets the decimal and group separators, the group sizes, the minimum
+    /// grouping digits and the minus sign to the conventions of locale (null
+    /// or empty: the locale this formatter was made for, even where it
+    /// shows the names of another), and the locale's digits only when
+    /// nativeDigits is true. The positive sign is left as it is. Parse then
+    /// also reads "-" as the minus sign. eEFailed, changing nothing, for a
+    /// locale with no known conventions.
+    ErrorCode ApplyNumberConventions(const wchar_t* locale, bool nativeDigits = false);
+
     // --- locale and defaults ------------------------------------------
 
     /// The resolved locale name; valid while the formatter lives.

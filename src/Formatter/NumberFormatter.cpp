@@ -19,6 +19,7 @@ NumberSettings::NumberSettings()
       format(eNFNumber),
       precision(2),
       groupSizes{3},
+      minimumGroupingDigits(1),
       includePositiveSignInNumber(true),
       includeNegativeSignInNumber(true),
       includePositiveSignInExponent(false),
@@ -123,7 +124,14 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
         for (int i = 0; i < rawLength && !exponential; ++i)
             exponential = raw[i] == letter;
     }
-    const bool groupable = s.format == eNFNumber && !s.groupSizes.empty() && s.groupSizes[0] != 0;
+    bool groupable = s.format == eNFNumber && !s.groupSizes.empty() && s.groupSizes[0] != 0;
+    if (groupable && s.minimumGroupingDigits > 1) {
+        // The raw text starts with its sign, then the integer digits.
+        int integerDigits = 0;
+        for (int i = 1; i < rawLength && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            ++integerDigits;
+        groupable = integerDigits >= s.groupSizes[0] + s.minimumGroupingDigits;
+    }
     // A zero that stands for a negative quantity takes the negative sign in
     // place of the positive one, never beside it.
     const bool negativeZero = (flags & eFNegativeZero) && value == 0.0;

@@ -31,6 +31,8 @@ struct NumberSettings {
     int format;
     int precision;
     std::vector<int> groupSizes;
+    /// Integer digits beyond the first group a number needs to be grouped.
+    int minimumGroupingDigits;
     bool includePositiveSignInNumber;
     bool includeNegativeSignInNumber;
     bool includePositiveSignInExponent;

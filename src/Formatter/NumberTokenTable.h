@@ -37,6 +37,16 @@ public:
     /// separator must stand before when a number is read (the formatter's).
     void SetGroupSizes(const std::vector<int>& sizes) { m_groupSizes = sizes; }
     const std::vector<int>& GroupSizes() const { return m_groupSizes; }
+    /// Integer digits beyond the first group that a grouped number must
+    /// have (the formatter's minimum grouping digits), unless short grouped
+    /// numbers are accepted: then a number the formatter writes without
+    /// separators may be typed with them too.
+    void SetMinimumGrouping(int digits, bool acceptShorter)
+    {
+        m_minimumGrouping = digits;
+        m_acceptShorterGrouped = acceptShorter;
+    }
+    int MinimumGrouping() const { return m_acceptShorterGrouped ? 1 : m_minimumGrouping; }
     /// Kind of the longest entry that text starts with, or -1 when none does
     /// (or text is null); length receives that entry's length in characters.
     int FindLongest(const wchar_t* text, int& length) const
@@ -73,6 +83,8 @@ private:
     std::unique_ptr<Data> d;
     AsciiAnswer m_ascii[128];
     std::vector<int> m_groupSizes{3};
+    int m_minimumGrouping = 1;
+    bool m_acceptShorterGrouped = false;
 };
 
 } // namespace norvel::platform::core::units

@@ -76,8 +76,10 @@ double ToDouble(const std::string& mantissa, int exponentSign, const std::string
 // allows no further separator). "1,5" and "2 1/2" with a space separator are
 // no grouped numbers, so the separator is then not part of the number. Sizes
 // that group nothing read groups of three, as people type them whatever the
-// formatter writes.
-int GroupedLength(const NumberTokenTable& table, const wchar_t* text)
+// formatter writes. A number with fewer integer digits (leadingDigits before
+// the separator, and the groups) than the minimum grouping asks for is
+// written without separators, so one there is not the number's either.
+int GroupedLength(const NumberTokenTable& table, const wchar_t* text, int leadingDigits)
 {
     std::vector<int> groups;
     int position = 0;
@@ -99,12 +101,19 @@ int GroupedLength(const NumberTokenTable& table, const wchar_t* text)
     }
     const std::vector<int>& sizes = table.GroupSizes();
     const bool groupsNothing = sizes.empty() || sizes[0] == 0;
+    int integerDigits = leadingDigits;
     for (std::size_t fromRight = 0; fromRight < groups.size(); ++fromRight) {
         const int size = groupsNothing ? kTypedGroupSize : sizes[std::min(fromRight, sizes.size() - 1)];
         if (size == 0 || groups[groups.size() - 1 - fromRight] != size)
             return 0;
+        integerDigits += size;
     }
-    return groups.empty() ? 0 : position;
+    if (groups.empty())
+        return 0;
+    const int firstGroup = groupsNothing ? kTypedGroupSize : sizes[0];
+    if (integerDigits < firstGroup + table.MinimumGrouping())
+        return 0;
+    return position;
 }
 
 } // namespace
@@ -189,7 +198,7 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
             } else if (kind == eNTGroupSeparator) {
                 // The first separator checks the groups of the whole integer part.
                 if (groupedEnd < 0)
-                    groupedEnd = position + GroupedLength(table, text + position);
+                    groupedEnd = position + GroupedLength(table, text + position, static_cast<int>(mantissa.size()));
                 if (position < groupedEnd) {
                     pendingFlags |= eNSGroupSeparator;
                     position = next;

@@ -209,6 +209,21 @@ ErrorCode UnitsFormatter::SetNativeDigits(const wchar_t* const digits)
     return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) { return d.SetNativeDigits(digits); });
 }
 
+int UnitsFormatter::GetMinimumGroupingDigits() const
+{
+    return Call(m_imp, 1, [](UnitsFormatterImp& d) { return d.GetMinimumGroupingDigits(); });
+}
+
+ErrorCode UnitsFormatter::SetMinimumGroupingDigits(int digits)
+{
+    return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) { return d.SetMinimumGroupingDigits(digits); });
+}
+
+ErrorCode UnitsFormatter::ApplyNumberConventions(const wchar_t* locale, bool nativeDigits)
+{
+    return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) { return d.ApplyNumberConventions(locale, nativeDigits); });
+}
+
 const wchar_t* UnitsFormatter::GetLocale() const
 {
     static const wchar_t empty[] = L"";

@@ -3,7 +3,10 @@
 // separators.
 #include "Formatter/UnitsFormatterImp.h"
 
+#include "Common/NumberConventions.h"
 #include "Formatter/WideText.h"
+#include "NvStringUtil.h"
+#include "Units/NvUnitsDisplayNames.h"
 
 namespace norvel::platform::core::units {
 
@@ -225,12 +228,82 @@ ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
                 return eEFailed;
         }
     }
+    SetDigits(glyphs);
+    return eEOk;
+}
+
+void UnitsFormatterImp::SetDigits(const std::wstring (&glyphs)[10])
+{
     for (int k = 0; k < 10; ++k)
         m_numberTokens.Remove(m_number.digits[k]);
     for (int k = 0; k < 10; ++k) {
         m_number.digits[k] = glyphs[k];
         m_numberTokens.Enter(m_number.digits[k], k);
     }
+}
+
+ErrorCode UnitsFormatterImp::SetMinimumGroupingDigits(int digits)
+{
+    if (digits < 1 || digits > 9)
+        return eEFailed;
+    m_number.minimumGroupingDigits = digits;
+    m_numberTokens.SetMinimumGrouping(digits, m_conventionsApplied);
+    return eEOk;
+}
+
+namespace {
+
+std::wstring FromTable(const char16_t* text)
+{
+    std::wstring result;
+    for (; text && *text; ++text)
+        result.push_back(static_cast<wchar_t>(*text));
+    return result;
+}
+
+} // namespace
+
+ErrorCode UnitsFormatterImp::ApplyNumberConventions(const wchar_t* locale, bool nativeDigits)
+{
+    QString name = StringUtil::WcharToQString(locale);
+    if (name.isEmpty() && m_displayNames)
+        name = m_displayNames->GetRequestedLocale();
+    const locale::NumberConventions* conventions = locale::FindNumberConventions(name);
+    if (!conventions)
+        return eEFailed;
+
+    const std::wstring decimal = FromTable(conventions->decimalSeparator);
+    const std::wstring group = FromTable(conventions->groupSeparator);
+    SetSeparator(m_number.decimalSeparator, eNTDecimalSeparator, decimal.c_str());
+    SetSeparator(m_number.groupSeparator, eNTGroupSeparator, group.c_str());
+    // A separator entered first may have been taken over by the second.
+    m_numberTokens.Enter(m_number.decimalSeparator, eNTDecimalSeparator);
+    if (conventions->primaryGroupSize == 0)
+        m_number.groupSizes = {0};
+    else if (conventions->secondaryGroupSize == conventions->primaryGroupSize)
+        m_number.groupSizes = {conventions->primaryGroupSize};
+    else
+        m_number.groupSizes = {conventions->primaryGroupSize, conventions->secondaryGroupSize};
+    m_numberTokens.SetGroupSizes(m_number.groupSizes);
+
+    const std::wstring minus = FromTable(conventions->minusSign);
+    SetSign(m_number.negativeSign, eNTNegativeSign, minus.c_str());
+    // People type the ASCII hyphen for a minus whatever the locale writes.
+    if (m_numberTokens.Find(L"-") < 0)
+        m_numberTokens.Enter(L"-", eNTNegativeSign);
+
+    if (nativeDigits) {
+        std::wstring glyphs[10];
+        for (int k = 0; k < 10; ++k) {
+            glyphs[k] = conventions->nativeDigits ? std::wstring(1, static_cast<wchar_t>(conventions->nativeDigits[k]))
+                                                  : std::wstring(1, static_cast<wchar_t>(L'0' + k));
+        }
+        SetDigits(glyphs);
+    }
+
+    m_conventionsApplied = true;
+    m_number.minimumGroupingDigits = conventions->minimumGroupingDigits;
+    m_numberTokens.SetMinimumGrouping(m_number.minimumGroupingDigits, m_conventionsApplied);
     return eEOk;
 }
 

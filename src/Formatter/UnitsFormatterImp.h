@@ -73,6 +73,9 @@ public:
     void SetAllowTwoDigitExponent(bool allow);
     void GetNativeDigits(wchar_t* const digits) const;
     ErrorCode SetNativeDigits(const wchar_t* const digits);
+    int GetMinimumGroupingDigits() const { return m_number.minimumGroupingDigits; }
+    ErrorCode SetMinimumGroupingDigits(int digits);
+    ErrorCode ApplyNumberConventions(const wchar_t* locale, bool nativeDigits);
 
     // Read access for the parser and the symbols (UTF-16 text).
     const NumberSettings& GetNumberSettings() const { return m_number; }
@@ -149,6 +152,7 @@ private:
     void ReleaseSymbolStrings();
     ErrorCode SetSeparator(std::wstring& separator, int kind, const wchar_t* text);
     void SetSign(std::wstring& sign, int kind, const wchar_t* text);
+    void SetDigits(const std::wstring (&glyphs)[10]);
 
     NumberSettings m_number;
     NumberTokenTable m_numberTokens;
@@ -162,6 +166,7 @@ private:
     const SymbolTableLocale* m_tableLocale = nullptr;
     std::wstring m_locale;
     bool m_allowTwoDigitExponent = true;
+    bool m_conventionsApplied = false;
     std::atomic<int> m_refCount{1};
 };
 
