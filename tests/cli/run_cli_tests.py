@@ -99,6 +99,40 @@ CASES = [
     ("version", ["--version"], None, 0, r"^nvunits \d+\.\d+\.\d+\n$", None),
 ]
 
+# What ICU writes for -1234567.891 with two fraction digits in each locale;
+# with --locale the tool writes numbers as the locale does.
+LOCALE_NUMBERS = [
+    ("en-US", "-1,234,567.89"),
+    ("de-DE", "-1.234.567,89"),
+    ("fr-FR", "-1\u202f234\u202f567,89"),
+    ("es-ES", "-1.234.567,89"),
+    ("it-IT", "-1.234.567,89"),
+    ("pt-BR", "-1.234.567,89"),
+    ("ja-JP", "-1,234,567.89"),
+    ("zh-CN", "-1,234,567.89"),
+    ("zh-TW", "-1,234,567.89"),
+    ("ko-KR", "-1,234,567.89"),
+    ("ru-RU", "-1\u00a0234\u00a0567,89"),
+    ("pl-PL", "-1\u00a0234\u00a0567,89"),
+    ("hi-IN", "-12,34,567.89"),
+    ("ar-EG", "\u061c-\u0661\u066c\u0662\u0663\u0664\u066c\u0665\u0666\u0667\u066b\u0668\u0669"),
+]
+CASES += [("numbers of " + locale, ["--locale", locale, "format", "-1234567.891", "m"], None, 0,
+           "^" + re.escape(text + " m") + "\n$", None) for locale, text in LOCALE_NUMBERS]
+CASES += [
+    # Each number option still overrides one convention; --plain-numbers
+    # keeps the defaults; the numbers a locale reads.
+    ("locale conventions with an option", ["--locale", "de-DE", "--group-separator", "'", "format", "1234567.891", "m"],
+     None, 0, r"^1'234'567,89 m\n$", None),
+    ("plain numbers", ["--locale", "de-DE", "--plain-numbers", "format", "1234567.891", "m"], None, 0,
+     r"^1,234,567\.89 m\n$", None),
+    ("german reads a decimal comma", ["--locale", "de-DE", "parse", "1,5 m", "cm"], None, 0, r"^150\n$", None),
+    ("spanish four digits either way", ["--batch", "--locale", "es-ES", "parse", "m"], "1234,5 m\n1.234,5 m\n", 0,
+     r"^1234\.5\n1234\.5\n$", None),
+    ("arabic reads both digits", ["--batch", "--locale", "ar-EG", "parse", "m"], "5 m\n\u0665 m\n", 0,
+     r"^5\n5\n$", None),
+]
+
 
 def run(binary, args, stdin):
     env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")

@@ -108,7 +108,11 @@ CliSession::CliSession()
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({
-        {QStringLiteral("locale"), QStringLiteral("Locale of texts and names, e.g. de-DE."), QStringLiteral("name")},
+        {QStringLiteral("locale"),
+         QStringLiteral("Locale of texts, names and numbers, e.g. de-DE (numbers as the locale writes them)."),
+         QStringLiteral("name")},
+        {QStringLiteral("plain-numbers"),
+         QStringLiteral("With --locale: numbers in the default settings (1,234.5), not the locale's.")},
         {QStringLiteral("format"), QStringLiteral("Numeric format: Number, Fixed Point, General, Exponential, Fraction..."),
          QStringLiteral("name")},
         {QStringLiteral("precision"), QStringLiteral("Decimal places, 0 to 99 (default 2)."), QStringLiteral("n")},
@@ -173,12 +177,29 @@ bool CliSession::setUp(QString* error)
         }
     }
     m_formatter.reset(new UnitsFormatter(locale.empty() ? nullptr : locale.data()));
-    return applySettings(error);
+    // Numbers follow a locale only when one is named: without --locale the
+    // output does not depend on the user's environment. A locale without
+    // known conventions keeps the defaults.
+    const bool conventions = !locale.empty() && !m_parser.isSet(QStringLiteral("plain-numbers"));
+    if (conventions)
+        m_formatter->ApplyNumberConventions(nullptr, true);
+    if (!applySettings(*m_formatter, error))
+        return false;
+    wchar_t digits[10];
+    m_formatter->GetNativeDigits(digits);
+    bool latin = true;
+    for (int k = 0; k < 10; ++k)
+        latin = latin && digits[k] == wchar_t(L'0' + k);
+    if (conventions && !latin && !m_parser.isSet(QStringLiteral("digits"))) {
+        m_latinReader.reset(new UnitsFormatter(locale.data()));
+        m_latinReader->ApplyNumberConventions(nullptr, false);
+        applySettings(*m_latinReader, error);
+    }
+    return true;
 }
 
-bool CliSession::applySettings(QString* error)
+bool CliSession::applySettings(UnitsFormatter& f, QString* error)
 {
-    UnitsFormatter& f = *m_formatter;
     auto text = [&](const char* option) { return toWide(m_parser.value(QString::fromLatin1(option))); };
     auto isSet = [&](const char* option) { return m_parser.isSet(QString::fromLatin1(option)); };
 

@@ -30,12 +30,17 @@ public:
 
     const norvel::platform::core::units::UnitsFormatter& formatter() const { return *m_formatter; }
     norvel::platform::core::units::UnitsFormatter& formatter() { return *m_formatter; }
+    /// Where the locale's conventions write other digits than 0 to 9: a
+    /// formatter like formatter() that reads 0 to 9 instead, since people
+    /// type those as well. Null otherwise.
+    norvel::platform::core::units::UnitsFormatter* latinDigitsReader() { return m_latinReader.get(); }
 
 private:
-    bool applySettings(QString* error);
+    bool applySettings(norvel::platform::core::units::UnitsFormatter& f, QString* error);
 
     QCommandLineParser m_parser;
     std::unique_ptr<norvel::platform::core::units::UnitsFormatter> m_formatter;
+    std::unique_ptr<norvel::platform::core::units::UnitsFormatter> m_latinReader;
 };
 
 /// Moves arguments that QCommandLineParser would take for options (a

@@ -240,10 +240,13 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
     // field of feet expects, not the first unit of the group.
     UnitsFormatter& f = session.formatter();
     f.SetDefaultUnit(unit);
+    UnitsFormatter* latin = session.latinDigitsReader();
+    if (latin)
+        latin->SetDefaultUnit(unit);
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
                     [&](const QString& text, QString* result, QString* message) {
                         double value = 0.0;
-                        if (!parseAs(f, text, unit, &value)) {
+                        if (!parseAs(f, text, unit, &value) && !(latin && parseAs(*latin, text, unit, &value))) {
                             *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
                             return false;
                         }
