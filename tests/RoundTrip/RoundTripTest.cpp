@@ -58,6 +58,9 @@ using nvtest::AllSymbols;
 using nvtest::Narrow;
 using nvtest::ShippedLocales;
 
+// The number settings a round trip runs with.
+enum class Numbers { Defaults, LocaleConventions, LocaleConventionsAndDigits };
+
 struct Outcome
 {
     int symbols = 0;
@@ -65,11 +68,16 @@ struct Outcome
     std::vector<std::string> failures;
 };
 
-Outcome RunRoundTrip(const wchar_t* locale, const std::map<int, std::string>& exceptions)
+Outcome RunRoundTrip(const wchar_t* locale, const std::map<int, std::string>& exceptions, Numbers numbers)
 {
     Outcome outcome;
     UnitsFormatter formatter(locale);
     formatter.SetNumberDecimalPrecision(kPrecision);
+    if (numbers != Numbers::Defaults &&
+        formatter.ApplyNumberConventions(nullptr, numbers == Numbers::LocaleConventionsAndDigits) != eEOk) {
+        outcome.failures.push_back("no number conventions");
+        return outcome;
+    }
     // Fraction symbols write binary fractions down to 1/2^precision.
     const double fractionStep = 1.0 / (1 << kPrecision);
 
@@ -122,7 +130,7 @@ Outcome RunRoundTrip(const wchar_t* locale, const std::map<int, std::string>& ex
     return outcome;
 }
 
-void Check(const wchar_t* locale, std::initializer_list<Exception> own)
+void Check(const wchar_t* locale, std::initializer_list<Exception> own, Numbers numbers = Numbers::Defaults)
 {
     std::map<int, std::string> exceptions;
     for (const Exception& e : kAllLocales)
@@ -130,14 +138,14 @@ void Check(const wchar_t* locale, std::initializer_list<Exception> own)
     for (const Exception& e : own)
         exceptions[e.id] = e.reason;
 
-    const Outcome outcome = RunRoundTrip(locale, exceptions);
+    const Outcome outcome = RunRoundTrip(locale, exceptions, numbers);
+    for (const std::string& failure : outcome.failures)
+        ADD_FAILURE() << failure;
     ASSERT_GT(outcome.symbols, 0) << "no catalogue";
     std::printf("[ RoundTrip ] %s: %d of %d symbols round-trip, %zu listed exceptions\n", Narrow(locale).c_str(),
                 outcome.roundTripped, outcome.symbols, exceptions.size());
     for (const auto& e : exceptions)
         std::printf("[ RoundTrip ]   exception 0x%X: %s\n", static_cast<unsigned>(e.first), e.second.c_str());
-    for (const std::string& failure : outcome.failures)
-        ADD_FAILURE() << failure;
 }
 
 TEST(RoundTrip, EnglishUnitedStates)
@@ -163,6 +171,20 @@ TEST(RoundTrip, EveryShippedLanguage)
         SCOPED_TRACE(Narrow(locale.c_str()));
         Check(locale.c_str(), {});
     }
+}
+
+// Every shipped language with the numbers of its locale (separators,
+// grouping with its minimum digits, minus sign); and two locales whose
+// numbers differ most from those, hi-IN (groups of two) and ar-EG (its own
+// digits and separators), which read with the names of en-US.
+TEST(RoundTrip, EveryShippedLanguageWithItsNumberConventions)
+{
+    for (const std::wstring& locale : ShippedLocales()) {
+        SCOPED_TRACE(Narrow(locale.c_str()));
+        Check(locale.c_str(), {}, Numbers::LocaleConventions);
+    }
+    Check(L"hi-IN", {}, Numbers::LocaleConventions);
+    Check(L"ar-EG", {}, Numbers::LocaleConventionsAndDigits);
 }
 
 // Texts are shared by all locales and the first locale to enter one keeps
