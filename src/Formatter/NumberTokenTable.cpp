@@ -59,13 +59,7 @@ void NumberTokenTable::MakeAsciiAnswers()
     }
 }
 
-// The answers are made again whenever the entries change, never on a
-// look-up: a look-up writes nothing, so that copies of a formatter may read
-// one table on several threads.
-NumberTokenTable::NumberTokenTable() : d(new Data)
-{
-    MakeAsciiAnswers();
-}
+NumberTokenTable::NumberTokenTable() : d(new Data) {}
 
 NumberTokenTable::~NumberTokenTable() = default;
 
@@ -74,15 +68,25 @@ void NumberTokenTable::Enter(const std::wstring& key, int kind)
     if (int* value = KindValue(kind)) {
         d->trie.Insert(widetext::ToQString(key), value, false, true);
         d->entries[key] = kind;
-        MakeAsciiAnswers();
+        m_settled = false;
     }
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
     d->entries.erase(key);
-    MakeAsciiAnswers();
+    m_settled = false;
     return d->trie.Remove(widetext::ToQString(key)) == 0;
+}
+
+// Made by the writer after its changes, never on a look-up: a look-up
+// writes nothing, so that copies of a formatter may read one table on
+// several threads.
+void NumberTokenTable::Settle()
+{
+    if (!m_settled)
+        MakeAsciiAnswers();
+    m_settled = true;
 }
 
 int NumberTokenTable::Find(const std::wstring& key) const

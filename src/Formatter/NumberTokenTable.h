@@ -30,6 +30,9 @@ public:
     void Enter(const std::wstring& key, int kind);
     /// Removes key; false when it was not present.
     bool Remove(const std::wstring& key);
+    /// Makes the quick answers for ASCII characters after Enter and Remove;
+    /// until then look-ups take the longer way, with the same answers.
+    void Settle();
     /// Kind of exactly key, or -1 when absent.
     int Find(const std::wstring& key) const;
 
@@ -53,7 +56,7 @@ public:
     {
         // The number reader asks at every character it reads, and typed
         // numbers are mostly ASCII: those answers come from a table, here.
-        if (text && *text > 0 && *text < 128) {
+        if (text && *text > 0 && *text < 128 && m_settled) {
             const AsciiAnswer answer = m_ascii[*text];
             if (answer.kind != kAsk) {
                 if (answer.kind == kNone)
@@ -69,7 +72,7 @@ private:
     // For an ASCII character that no entry of two or more characters starts
     // with, the answer depends on that character alone: its one-character
     // entry, else the empty entry (length 0), else none. The table of those
-    // answers is made again each time the entries change.
+    // answers is made again by Settle once the entries have changed.
     enum : signed char { kNone = -1, kAsk = -2 };
     struct AsciiAnswer {
         signed char kind = kAsk; // kNone, kAsk (the tree decides) or the kind
@@ -85,6 +88,7 @@ private:
     std::vector<int> m_groupSizes{3};
     int m_minimumGrouping = 1;
     bool m_acceptShorterGrouped = false;
+    bool m_settled = false;
 };
 
 } // namespace norvel::platform::core::units

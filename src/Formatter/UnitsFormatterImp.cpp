@@ -23,6 +23,7 @@ UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
     m_numberTokens.Enter(m_number.groupSeparator, eNTGroupSeparator);
     m_numberTokens.Enter(m_number.decimalSeparator, eNTDecimalSeparator);
     m_numberTokens.SetGroupSizes(m_number.groupSizes);
+    m_numberTokens.Settle();
 
     SetUpLocale(locale);
 }
@@ -75,6 +76,7 @@ ErrorCode UnitsFormatterImp::SetSeparator(std::wstring& separator, int kind, con
         m_numberTokens.Remove(separator);
     separator = widetext::FromCaller(text);
     m_numberTokens.Enter(separator, kind);
+    m_numberTokens.Settle();
     return eEOk;
 }
 
@@ -85,6 +87,7 @@ void UnitsFormatterImp::SetSign(std::wstring& sign, int kind, const wchar_t* tex
     m_numberTokens.Remove(sign);
     sign = widetext::FromCaller(text);
     m_numberTokens.Enter(sign, kind);
+    m_numberTokens.Settle();
 }
 
 void UnitsFormatterImp::GetNumberDecimalSeparator(wchar_t* buffer, unsigned int capacity) const
@@ -240,6 +243,7 @@ void UnitsFormatterImp::SetDigits(const std::wstring (&glyphs)[10])
         m_number.digits[k] = glyphs[k];
         m_numberTokens.Enter(m_number.digits[k], k);
     }
+    m_numberTokens.Settle();
 }
 
 ErrorCode UnitsFormatterImp::SetMinimumGroupingDigits(int digits)
@@ -304,6 +308,7 @@ ErrorCode UnitsFormatterImp::ApplyNumberConventions(const wchar_t* locale, bool 
     m_conventionsApplied = true;
     m_number.minimumGroupingDigits = conventions->minimumGroupingDigits;
     m_numberTokens.SetMinimumGrouping(m_number.minimumGroupingDigits, m_conventionsApplied);
+    m_numberTokens.Settle();
     return eEOk;
 }
 
