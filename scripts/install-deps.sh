@@ -14,6 +14,7 @@ libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
 libicu-dev libudunits2-dev python3-icu units
 doxygen
+fonts-dejavu-core
 locales"
 
 missing=""

@@ -16,6 +16,10 @@ EXPORTED = {
         "norvel::platform::core::locale::LocaleUtil",
         "norvel::platform::core::locale::LCIDUtil",
     ],
+    "NvCoreUnitsWidgets": [
+        "norvel::platform::core::units::UnitsValidator",
+        "norvel::platform::core::units::UnitsLineEdit",
+    ],
     "NvCoreUnits": [
         "norvel::platform::core::units::DimensionTag",
         "norvel::platform::core::units::GenericConverter",
