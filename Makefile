@@ -82,8 +82,10 @@ test-fuzz: fuzz-build
 
 test: test-plain test-qt5 test-side-by-side test-asan test-tsan test-fuzz
 
+# The converter window too, when there is a display to show it on.
 demo: build
 	@sh scripts/demo.sh $(BUILD_DIR)
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] && [ -x $(BUILD_DIR)/bin/converter ]; then $(BUILD_DIR)/bin/converter; fi
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(or $(PREFIX),/usr/local)
