@@ -122,7 +122,9 @@ TEST(QtConveniences, DisplayNamesInTheFormattersLocale)
         EXPECT_EQ(c.formatter.displayName(c.id), c.name);
     }
     EXPECT_EQ(english.numberFormatDisplayName(eNFFixedPoint), QStringLiteral("Fixed Point"));
-    EXPECT_TRUE(english.numberFormatDisplayName(NumberFormat(42)).isEmpty());
+    // 7 is the one value past the named formats that the enumeration can hold;
+    // anything larger would already be undefined in the caller.
+    EXPECT_TRUE(english.numberFormatDisplayName(NumberFormat(7)).isEmpty());
 }
 
 } // namespace
