@@ -153,8 +153,11 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
     auto runOne = [&](const QString& input, int line) {
         QString result;
         QString error;
+        // Results are buffered and written in large blocks; the buffer is
+        // flushed before each error line, so that standard output and
+        // standard error still interleave in the order of the lines.
         if (item(input, &result, &error)) {
-            out() << result << Qt::endl;
+            out() << result << '\n';
         } else {
             out().flush();
             printError(error, line);
@@ -164,6 +167,7 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
     if (!session.batch()) {
         for (const QString& input : inputs)
             runOne(input, 0);
+        out().flush();
         return status;
     }
     // Standard input is UTF-8 whatever its first bytes look like; a line
@@ -193,6 +197,7 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
             continue;
         runOne(text, line);
     }
+    out().flush();
     return status;
 }
 
