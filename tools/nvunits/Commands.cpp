@@ -88,19 +88,29 @@ const int kMaxLineBytes = 256 * 1024;
 // is passed over and tooLong set.
 bool readLine(std::FILE* in, QByteArray& line, bool& tooLong)
 {
-    line.clear();
+    line.resize(0);
     tooLong = false;
     bool any = false;
+    // Bytes gather in a small block and enter the line a block at a time:
+    // appending them one by one cost more than the line's conversion.
+    char block[256];
+    int used = 0;
     int c;
     while ((c = std::getc(in)) != EOF) {
         any = true;
         if (c == '\n')
             break;
-        if (line.size() < kMaxLineBytes)
-            line.append(static_cast<char>(c));
-        else
+        if (line.size() + used < kMaxLineBytes) {
+            block[used++] = static_cast<char>(c);
+            if (used == int(sizeof block)) {
+                line.append(block, used);
+                used = 0;
+            }
+        } else {
             tooLong = true;
+        }
     }
+    line.append(block, used);
     if (!any)
         return false;
     if (!tooLong && line.endsWith('\r'))
@@ -203,17 +213,20 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
 
 bool formatWith(const UnitsFormatter& f, double value, int unit, int symbol, QString* result)
 {
-    std::vector<wchar_t> buffer(512, L'\0');
-    if (f.Format(value, unit, buffer.data(), unsigned(buffer.size()), symbol) != eEOk)
+    // Format terminates what it writes, so the buffer needs no clearing.
+    constexpr unsigned kCapacity = 512;
+    wchar_t buffer[kCapacity];
+    if (f.Format(value, unit, buffer, kCapacity, symbol) != eEOk)
         return false;
-    *result = fromWide(buffer.data());
+    *result = fromWide(buffer);
     return true;
 }
 
-// Parse leaves value as it was when the text cannot be read.
-bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value)
+// Parse leaves value as it was when the text cannot be read. wide is the
+// caller's buffer, kept from line to line.
+bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value, std::vector<wchar_t>& wide)
 {
-    return f.Parse(toWide(text).data(), *value, unit) == eEOk;
+    return f.Parse(toWide(text, wide), *value, unit) == eEOk;
 }
 
 // A target names a unit, or a symbol that brings its unit along.
@@ -248,10 +261,12 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
     UnitsFormatter* latin = session.latinDigitsReader();
     if (latin)
         latin->SetDefaultUnit(unit);
+    std::vector<wchar_t> wide;
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
                     [&](const QString& text, QString* result, QString* message) {
                         double value = 0.0;
-                        if (!parseAs(f, text, unit, &value) && !(latin && parseAs(*latin, text, unit, &value))) {
+                        if (!parseAs(f, text, unit, &value, wide)
+                            && !(latin && parseAs(*latin, text, unit, &value, wide))) {
                             *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
                             return false;
                         }

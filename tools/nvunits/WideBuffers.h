@@ -16,6 +16,14 @@ inline std::vector<wchar_t> toWide(const QString& text)
     return out;
 }
 
+/// The text in buffer (reused: it only grows), terminated; returns its data.
+inline const wchar_t* toWide(const QString& text, std::vector<wchar_t>& buffer)
+{
+    buffer.resize(size_t(text.size()) + 1);
+    norvel::platform::core::units::StringUtil::QStringToWchar(text, buffer.data(), int(buffer.size()));
+    return buffer.data();
+}
+
 inline QString fromWide(const wchar_t* text)
 {
     return norvel::platform::core::units::StringUtil::WcharToQString(text);
