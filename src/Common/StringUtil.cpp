@@ -6,6 +6,7 @@
 #include "Common/NvUnitsManagerImp.h"
 #include "Platform/Platform.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <vector>
 
@@ -72,6 +73,14 @@ QString StringUtil::WcharToQString(const wchar_t* text, int length)
         return result;
     if (length < 0)
         length = int(std::wcslen(text));
+    // The usual text holds UTF-16 units only: copied in one pass into a
+    // string of its length, instead of appended one element at a time.
+    const bool unitsOnly = std::all_of(text, text + length, [](wchar_t c) { return quint32(c) <= 0xFFFF; });
+    if (unitsOnly) {
+        result.resize(length);
+        std::transform(text, text + length, result.data(), [](wchar_t c) { return QChar(ushort(c)); });
+        return result;
+    }
     result.reserve(length);
     for (int i = 0; i < length; ++i)
         AppendWideElement(result, text[i]);
