@@ -16,6 +16,11 @@
 /// The core units library (NvCoreUnits.h) holds the unit catalogue:
 /// norvel::platform::core::units::UnitsConfig, the converters and
 /// norvel::platform::core::units::UnitsUtilities for global names.
+///
+/// The widgets module (NvCoreUnitsWidgets) gives Qt Widgets hosts
+/// norvel::platform::core::units::UnitsLineEdit, an input field for a
+/// quantity, and norvel::platform::core::units::UnitsValidator; a host
+/// links it and includes their headers on their own.
 /// NvUnitIds.h names every group, unit type and symbol id by its global
 /// name: norvel::platform::core::units::UnitIds::Length::Unit::Foot.
 ///
