@@ -595,6 +595,8 @@ std::wstring NormaliseTypedText(const NumberTokenTable& numbers, const wchar_t* 
             // +5 m, 1.5e+3: a positive sign where the formatter writes none.
             if (plusIsEmpty && (leading || (out.size() >= 2 && (out.back() == L'e' || out.back() == L'E')
                                             && IsAsciiDigit(out[out.size() - 2]) && IsAsciiDigit(p[1])))) {
+                // One sign only: "++5 m" is no number.
+                leading = false;
                 ++p;
                 continue;
             }

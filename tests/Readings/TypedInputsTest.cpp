@@ -354,6 +354,8 @@ const Refused kRefused[] = {
     {L"en-US", eDefault, L"5 ft 3", kInch},
     {L"en-US", eDefault, L"5 m +", kMeter},
     {L"en-US", eDefault, L"+ 5 m + 3 ft +", kMeter},
+    {L"en-US", eDefault, L"++5 m", kMeter},
+    {L"en-US", eDefault, L"5 m + + 3 ft", kMeter},
     // A dash or minus between two quantities is no sum and no difference.
     {L"en-US", eDefault, L"5 m - 3 ft", kMeter},
     {L"en-US", eDefault, L"5 m -3 ft", kMeter},
