@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 namespace norvel::platform::core::units {
@@ -501,11 +502,18 @@ bool SplitTerms(const TokenList& tokens, const std::vector<int>& starts, int tex
 
 bool IsUnitlessTokens(const TokenList& tokens)
 {
+    // Every parse asks this, and most texts have a unit: the exact classes
+    // the tokenizer makes are compared, which costs far less than a cast
+    // that fails. The last token is the likeliest to be a unit.
+    auto isExactly = [](const ParseToken& token, const std::type_info& type) {
+        return token.symbol && typeid(*token.symbol) == type;
+    };
     bool number = false;
-    for (TokenList::const_iterator it = tokens.begin(); it != tokens.end(); ++it) {
-        if (TokenAs<const NumberSymbol>(it))
+    for (TokenList::const_iterator it = tokens.end(); it != tokens.begin();) {
+        --it;
+        if (isExactly(*it, typeid(NumberSymbol)))
             number = true;
-        else if (!TokenAs<const SpaceSymbol>(it) && !TokenAs<const DivisionSymbol>(it))
+        else if (!isExactly(*it, typeid(SpaceSymbol)) && !isExactly(*it, typeid(DivisionSymbol)))
             return false;
     }
     return number;
