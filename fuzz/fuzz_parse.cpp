@@ -94,28 +94,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result == eEOk) {
         // What was read must be writable again.
         wchar_t buffer[512];
-        if (formatter.Format(value, unit, buffer, 512) != eEOk)
+        double shown = 0;
+        if (formatter.Format(value, unit, buffer, 512, 0, &shown) != eEOk)
             return 0;
         nvfuzz::RequireTerminated(buffer, 512, "Format after Parse");
         if (!ReadableSettings(formatter))
             return 0;
-        // Compared as texts: the written value is the rounded one, and it
-        // must write the same text again.
+        // Compared as texts first: the written value is the rounded one,
+        // and it must write the same text again.
         double reread = sentinel;
         if (formatter.Parse(buffer, reread, unit) != eEOk)
             return 0;
         wchar_t again[512];
         again[0] = 0;
-        if (formatter.Format(reread, unit, again, 512) != eEOk)
+        double shownAgain = 0;
+        if (formatter.Format(reread, unit, again, 512, 0, &shownAgain) != eEOk)
             RoundTripFinding(buffer, again, unit);
         if (std::wcscmp(buffer, again) == 0)
             return 0;
-        // A negative value that rounds to zero is written with its sign
-        // ("-0.00 m"); it reads back as zero, which is written without.
-        const std::wstring negative = Get(formatter, &UnitsFormatter::GetNegativeSign);
-        const bool signedZero = reread == 0 && std::wcsncmp(buffer, negative.c_str(), negative.size()) == 0
-            && std::wcscmp(buffer + negative.size(), again) == 0;
-        if (!signedZero)
+        // Some values have a spelling of their own that reads back as the
+        // same value, written the usual way: "-0.00 m" for a negative value
+        // that rounds to zero, "S 0°0' W" for an angle just short of south.
+        // The usual spelling must then read as that value, and the value
+        // must lie within a unit of the symbol of the one first written.
+        double rereadAgain = sentinel;
+        const bool same = formatter.Parse(again, rereadAgain, unit) == eEOk
+            && std::fabs(rereadAgain - reread) <= 1e-12 * std::fabs(reread)
+            && std::fabs(shownAgain - shown) <= 1.0 + 1e-9 * std::fabs(shown);
+        if (!same)
             RoundTripFinding(buffer, again, unit);
     }
     return 0;
