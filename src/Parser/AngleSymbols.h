@@ -36,14 +36,14 @@ int finishAsResult(TokenList& tokens, TokenList::iterator& position, int unit, d
 int becomeUnit(TokenList& tokens, TokenList::iterator& position, int unit);
 
 /// Folds degrees into minutes (12°30' is 750 minutes) in the first pass.
-class DegreeSymbol : public IParseSymbol {
+class DegreeSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 /// Feet of a length, minutes of a time or of an angle, in the second pass.
-class PrimeSymbol : public IParseSymbol {
+class PrimeSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
@@ -51,21 +51,21 @@ public:
 
 /// Inches, seconds or arc seconds; ends a compound notation, in the second
 /// pass.
-class DoublePrimeSymbol : public IParseSymbol {
+class DoublePrimeSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 /// "d": the degree sign for an angle, the day otherwise.
-class DSymbol : public IParseSymbol {
+class DSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 /// "g": the grad for an angle, the gram otherwise.
-class GSymbol : public IParseSymbol {
+class GSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;

@@ -12,25 +12,25 @@ namespace norvel::platform::core::units {
 /// Whether the token at `it` is a side letter (E or W); false at the end.
 bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it);
 
-class NorthSymbol : public IParseSymbol {
+class NorthSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
-class SouthSymbol : public IParseSymbol {
+class SouthSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
-class EastSymbol : public IParseSymbol {
+class EastSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
-class WestSymbol : public IParseSymbol {
+class WestSymbol final : public IParseSymbol {
 public:
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;

@@ -7,7 +7,7 @@
 
 namespace norvel::platform::core::units {
 
-class NumberSymbol : public IParseSymbol {
+class NumberSymbol final : public IParseSymbol {
 public:
     NumberSymbol(double value, int flags) : m_value(value), m_flags(flags) {}
 

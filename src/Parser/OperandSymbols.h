@@ -34,7 +34,7 @@ private:
 
 /// The value of the whole expression. Evaluation succeeds when one of these
 /// is the first token at the end.
-class ResultSymbol : public GenericOperand {
+class ResultSymbol final : public GenericOperand {
 public:
     explicit ResultSymbol(const GenericConverter& converter) : GenericOperand(converter) {}
 

@@ -36,13 +36,13 @@ private:
     int m_kind;
 };
 
-class DivisionSymbol : public OperatorSymbol {
+class DivisionSymbol final : public OperatorSymbol {
 public:
     DivisionSymbol() : OperatorSymbol(10, kBinary) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
-class MultiplicationSymbol : public OperatorSymbol {
+class MultiplicationSymbol final : public OperatorSymbol {
 public:
     MultiplicationSymbol() : OperatorSymbol(10, kBinary) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
@@ -50,7 +50,7 @@ public:
 
 /// Power with an integer exponent: the operand before it, raised to the
 /// number after it.
-class CaretSymbol : public OperatorSymbol {
+class CaretSymbol final : public OperatorSymbol {
 public:
     /// Exponents above this are refused; dimensions are never raised that far.
     static constexpr int kMaxExponent = 1000;
@@ -59,19 +59,19 @@ public:
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
-class SquareSymbol : public OperatorSymbol {
+class SquareSymbol final : public OperatorSymbol {
 public:
     SquareSymbol() : OperatorSymbol(20, kImmediate) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
-class CubicSymbol : public OperatorSymbol {
+class CubicSymbol final : public OperatorSymbol {
 public:
     CubicSymbol() : OperatorSymbol(20, kImmediate) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
-class LeftParenthesisSymbol : public OperatorSymbol {
+class LeftParenthesisSymbol final : public OperatorSymbol {
 public:
     LeftParenthesisSymbol() : OperatorSymbol(50, kOpening) {}
     /// Hands the second pass straight to the first token inside.
@@ -80,7 +80,7 @@ public:
     int Apply(TokenList&, TokenList::iterator&) const override { return kGoOn; }
 };
 
-class RightParenthesisSymbol : public OperatorSymbol {
+class RightParenthesisSymbol final : public OperatorSymbol {
 public:
     RightParenthesisSymbol() : OperatorSymbol(0, kImmediate) {}
     /// Removes the pair once the group is reduced and steps back so that the

@@ -8,14 +8,14 @@
 
 namespace norvel::platform::core::units {
 
-class SpaceSymbol : public IParseSymbol {
+class SpaceSymbol final : public IParseSymbol {
 public:
     /// The same in both passes.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
-class DashSymbol : public IParseSymbol {
+class DashSymbol final : public IParseSymbol {
 public:
     /// The same in both passes; a dash always meets the first one.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,

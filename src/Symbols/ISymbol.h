@@ -37,7 +37,10 @@ inline ISymbol::~ISymbol() = default;
 /// Most casts ask whether a symbol is of one concrete class, and most often
 /// it is: that case is answered from the object's own type, without the walk
 /// through the class hierarchy that a dynamic_cast makes (classes of the
-/// family derive publicly, so the two answers agree).
+/// family derive publicly, so the two answers agree). A class marked final
+/// (the operators, separators, numbers and results the evaluator asks about
+/// most) has no other object that could be seen as it, so a different type
+/// is answered with null at once, without the walk.
 template <class T, class S>
 inline const T* SymbolCast(const S* symbol)
 {
@@ -50,7 +53,10 @@ inline const T* SymbolCast(const S* symbol)
     } else {
         if (typeid(*symbol) == typeid(T))
             return static_cast<const T*>(dynamic_cast<const void*>(symbol));
-        return dynamic_cast<const T*>(symbol);
+        if constexpr (std::is_final<std::remove_const_t<T>>::value)
+            return nullptr;
+        else
+            return dynamic_cast<const T*>(symbol);
     }
 }
 
