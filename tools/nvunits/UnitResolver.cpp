@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cwchar>
 
 using namespace norvel::platform::core::units;
 
@@ -91,6 +92,15 @@ bool UnitResolver::exists(int id) const
 
 QString UnitResolver::displayName(int id) const
 {
+    // Nearly every name fits a short buffer: one call then. Only a name that
+    // fills it (and may have been cut) is fetched again at its length.
+    constexpr unsigned int kShort = 128;
+    wchar_t shortBuffer[kShort];
+    if (m_formatter.GetDisplayName(id, shortBuffer, kShort) == eEOk) {
+        const size_t length = std::wcslen(shortBuffer);
+        if (length + 1 < kShort)
+            return length == 0 ? QString() : fromWide(shortBuffer);
+    }
     unsigned int length = 0;
     if (m_formatter.GetDisplayNameLength(id, length) != eEOk || length == 0)
         return QString();
