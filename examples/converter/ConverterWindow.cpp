@@ -94,6 +94,14 @@ ConverterWindow::ConverterWindow(const QStringList& locales, QWidget* parent)
     applyLocale();
 }
 
+ConverterWindow::~ConverterWindow()
+{
+    // The children outlive this part of the window: hiding them while the
+    // QWidget part is torn down moves the focus out of the value field, which
+    // then commits its text. Its signal must not reach this object any more.
+    m_value->disconnect(this);
+}
+
 void ConverterWindow::chooseUnit(int group, int unit)
 {
     m_group->setCurrentIndex(m_group->findData(group));

@@ -26,6 +26,7 @@ class ConverterWindow : public QWidget {
 public:
     // locales: the locale names the chooser offers, the first one shown first.
     explicit ConverterWindow(const QStringList& locales, QWidget* parent = nullptr);
+    ~ConverterWindow() override;
 
     norvel::platform::core::units::UnitsLineEdit* valueField() const { return m_value; }
     QComboBox* localeChooser() const { return m_locale; }
