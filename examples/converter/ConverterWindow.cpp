@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -115,12 +114,8 @@ void ConverterWindow::applyLocale()
     // The names come from the translations of the current locale.
     UnitsManager::GetInstance()->SetCurrentLocale(wide.c_str());
     UnitsFormatter formatter(wide.c_str());
-    // The number conventions of the locale, as a host sets them.
-    const QLocale locale(QString(name).replace(QLatin1Char('-'), QLatin1Char('_')));
-    const std::wstring decimal = Wide(QString(locale.decimalPoint()));
-    const std::wstring group = Wide(QString(locale.groupSeparator()));
-    formatter.SetNumberDecimalSeparator(decimal.c_str());
-    formatter.SetNumberGroupSeparator(group.c_str());
+    // Numbers in the locale's own conventions too, not only its names.
+    formatter.ApplyNumberConventions(nullptr);
     m_formatter = formatter;
     m_value->setFormatter(m_formatter);
 

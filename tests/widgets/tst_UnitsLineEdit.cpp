@@ -151,8 +151,7 @@ void UnitsLineEditTest::newFormatterReformats()
     QCOMPARE(field.text(), QStringLiteral("1,234.5 m"));
 
     UnitsFormatter german(L"de-DE");
-    german.SetNumberDecimalSeparator(L",");
-    german.SetNumberGroupSeparator(L".");
+    QCOMPARE(german.ApplyNumberConventions(nullptr), eEOk);
     field.setFormatter(german);
     QCOMPARE(field.text(), QStringLiteral("1.234,50 m"));
     QCOMPARE(field.value(), 1234.5);
