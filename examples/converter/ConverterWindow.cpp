@@ -3,7 +3,6 @@
 #include "ConverterWindow.h"
 
 #include <NvCoreUnitsUI/NvCoreUnits.h>
-#include <NvCoreUnitsUI/NvStringUtil.h>
 #include <NvCoreUnitsUI/NvUnitsLineEdit.h>
 #include <NvCoreUnitsUI/NvUnitsManager.h>
 
@@ -26,7 +25,6 @@ namespace {
 // The length group and its metre: what the window opens with.
 constexpr int kLengthGroup = 0x2000;
 constexpr int kMetre = 0x2001;
-constexpr unsigned int kTextCapacity = 512;
 
 std::wstring Wide(const QString& text)
 {
@@ -128,10 +126,7 @@ void ConverterWindow::applyLocale()
 
 QString ConverterWindow::displayName(int id) const
 {
-    wchar_t buffer[kTextCapacity] = {};
-    if (m_formatter.GetDisplayName(id, buffer, kTextCapacity) != eEOk)
-        return QString();
-    return StringUtil::WcharToQString(buffer);
+    return m_formatter.displayName(id);
 }
 
 void ConverterWindow::fillGroups()
@@ -181,11 +176,8 @@ void ConverterWindow::fillConversions()
         QString text;
         const UnitConverter* to = config->FindConverter(unit);
         double value = 0.0;
-        if (known && to && to->ConvertFromBase(base, to->GetDimTag(), &value) == 0) {
-            wchar_t buffer[kTextCapacity] = {};
-            if (m_formatter.Format(value, unit, buffer, kTextCapacity, ShortSymbol(unit)) == eEOk)
-                text = StringUtil::WcharToQString(buffer);
-        }
+        if (known && to && to->ConvertFromBase(base, to->GetDimTag(), &value) == 0)
+            text = m_formatter.toString(value, unit, ShortSymbol(unit));
         m_table->setItem(row, 0, new QTableWidgetItem(displayName(unit)));
         m_table->setItem(row, 1, new QTableWidgetItem(text));
         ++row;
