@@ -91,6 +91,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "fuzz: Parse returned %d\n", static_cast<int>(result));
         std::abort();
     }
+    // The diagnostics overload answers as Parse, and what it points at lies
+    // inside the text.
+    double diagnosed = sentinel;
+    ParseDiagnostics diagnostics;
+    const ErrorCode again = formatter.Parse(text.c_str(), diagnosed, unit, &diagnostics);
+    if (again != result || std::memcmp(&diagnosed, &value, sizeof value) != 0) {
+        std::fprintf(stderr, "fuzz: Parse with diagnostics gave %d, without %d\n", static_cast<int>(again),
+                     static_cast<int>(result));
+        std::abort();
+    }
+    std::size_t units = 0;
+    for (wchar_t c : text)
+        units += static_cast<unsigned long>(c) > 0xFFFF ? 2 : 1;
+    const bool placed = diagnostics.position >= 0 && diagnostics.length >= 0
+        && std::size_t(diagnostics.position) + std::size_t(diagnostics.length) <= units;
+    if ((result == eEOk) != (diagnostics.problem == ePPNone) || !placed) {
+        std::fprintf(stderr, "fuzz: diagnostics %d at %d+%d for a text of %zu units, result %d\n",
+                     static_cast<int>(diagnostics.problem), diagnostics.position, diagnostics.length, units,
+                     static_cast<int>(result));
+        std::abort();
+    }
     if (result == eEOk) {
         // What was read must be writable again.
         wchar_t buffer[512];

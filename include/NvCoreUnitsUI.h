@@ -30,6 +30,7 @@
 
 #include "NvCoreUnits.h"
 #include "NvLocaleUtil.h"
+#include "NvParseDiagnostics.h"
 #include "NvStringUtil.h"
 #include "NvUnitIds.h"
 #include "NvUnitsManager.h"

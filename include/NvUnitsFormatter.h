@@ -4,6 +4,7 @@
 #pragma once
 
 #include "NvCoreUnits.h"
+#include "NvParseDiagnostics.h"
 #include "NvStringUtil.h"
 #include "NvUnitsExport.h"
 
@@ -151,6 +152,10 @@ public:
     /// failure, value untouched. Texts longer than 65,536 UTF-16 units
     /// are refused unread: no quantity is written that long.
     ErrorCode Parse(const wchar_t* text, double& value, int unit) const;
+    /// Parse, and when diagnostics is not null, why the text could not be
+    /// read and where (ePPNone when it was). Result and value are exactly
+    /// those of the call without diagnostics.
+    ErrorCode Parse(const wchar_t* text, double& value, int unit, ParseDiagnostics* diagnostics) const;
 
     // --- symbol strings -------------------------------------------------
 
@@ -188,14 +193,15 @@ public:
     QString toString(double value, int unit, int symbol = 0, double* displayed = nullptr,
                      ErrorCode* result = nullptr) const;
 
-    /// Parse() of a QStringView, which need not be zero-terminated. A text
-    /// holding a NUL character gives eEParseFailed: it is never read only up
-    /// to the NUL.
-    ErrorCode parse(QStringView text, double& value, int unit) const;
+    /// Parse() of a QStringView, which need not be zero-terminated, with
+    /// optional diagnostics (positions in units of the view). A text holding
+    /// a NUL character gives eEParseFailed: it is never read only up to the
+    /// NUL.
+    ErrorCode parse(QStringView text, double& value, int unit, ParseDiagnostics* diagnostics = nullptr) const;
     /// parse() of a UTF-16 literal (u"5 ft"); null reads as an empty text.
-    ErrorCode parse(const char16_t* text, double& value, int unit) const
+    ErrorCode parse(const char16_t* text, double& value, int unit, ParseDiagnostics* diagnostics = nullptr) const
     {
-        return parse(text ? QStringView(text) : QStringView(), value, unit);
+        return parse(text ? QStringView(text) : QStringView(), value, unit, diagnostics);
     }
 
     /// GetDisplayName() as a QString: the translated name of a unit group or
@@ -253,12 +259,20 @@ inline QString UnitsFormatter::toString(double value, int unit, int symbol, doub
     return code == eEOk ? StringUtil::WcharToQString(buffer.data()) : QString();
 }
 
-inline ErrorCode UnitsFormatter::parse(QStringView text, double& value, int unit) const
+inline ErrorCode UnitsFormatter::parse(QStringView text, double& value, int unit,
+                                       ParseDiagnostics* diagnostics) const
 {
     std::vector<wchar_t> buffer;
-    if (!ToBuffer(text, buffer))
+    if (!ToBuffer(text, buffer)) {
+        if (diagnostics && diagnostics->structSize >= sizeof(ParseDiagnostics)) {
+            *diagnostics = ParseDiagnostics();
+            diagnostics->problem = ePPOther;
+            diagnostics->position = int(text.indexOf(QChar(0)));
+            diagnostics->length = 1;
+        }
         return eEParseFailed;
-    return Parse(buffer.data(), value, unit);
+    }
+    return Parse(buffer.data(), value, unit, diagnostics);
 }
 
 inline QString UnitsFormatter::displayName(int id) const

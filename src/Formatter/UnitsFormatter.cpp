@@ -272,6 +272,11 @@ ErrorCode UnitsFormatter::Parse(const wchar_t* text, double& value, int unit) co
     return Call(m_imp, eEParseFailed, [&](UnitsFormatterImp& d) { return d.Parse(text, value, unit); });
 }
 
+ErrorCode UnitsFormatter::Parse(const wchar_t* text, double& value, int unit, ParseDiagnostics* diagnostics) const
+{
+    return Call(m_imp, eEParseFailed, [&](UnitsFormatterImp& d) { return d.Parse(text, value, unit, diagnostics); });
+}
+
 ErrorCode UnitsFormatter::Parse(const wchar_t* text, double& baseValue, const int (&tag)[7], int group) const
 {
     const DimensionTag dim = ToTag(tag);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "NvCoreUnits.h"
+#include "NvParseDiagnostics.h"
 #include "Formatter/CustomParseTable.h"
 #include "Formatter/NumberFormatter.h"
 #include "Formatter/NumberTokenTable.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,9 @@ public:
     static constexpr std::size_t kMaxParseTextLength = 64 * 1024;
     ErrorCode Parse(const wchar_t* text, double& value, int unit) const;
     ErrorCode Parse(const wchar_t* text, double& baseValue, const DimensionTag& tag, int group) const;
+    /// Parse, filling diagnostics (when not null) with why the text could
+    /// not be read and where.
+    ErrorCode Parse(const wchar_t* text, double& value, int unit, ParseDiagnostics* diagnostics) const;
     /// Reads one number starting at text: characters read, 0 when none, -1 for null.
     int ReadNumber(const wchar_t* text, double& value, int& flags) const;
 
@@ -147,6 +152,16 @@ public:
     ErrorCode GetNumberFormatDisplayNameLength(NumberFormat format, unsigned int& length) const;
 
 private:
+    // Parse into unit and into base; readTag, when not null, receives the
+    // dimension of a quantity that was read but is not the one asked for
+    // (and otherwise is left alone).
+    ErrorCode ParseInUnit(const wchar_t* text, double& value, int unit, std::optional<DimensionTag>* readTag) const;
+    ErrorCode ParseToBase(const wchar_t* text, double& baseValue, const DimensionTag& tag, int group,
+                          std::optional<DimensionTag>* readTag) const;
+    // Why text, which did not read as tag, could not be read (UnitsFormatterDiagnostics.cpp).
+    ParseDiagnostics Diagnose(const wchar_t* text, const DimensionTag& tag,
+                              const std::optional<DimensionTag>& readTag) const;
+
     void SetUpLocale(const wchar_t* locale);
     void ReleaseLocale();
     void ReleaseSymbolStrings();

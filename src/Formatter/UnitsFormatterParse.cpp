@@ -106,12 +106,18 @@ int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags
 
 ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit) const
 {
+    return ParseInUnit(text, value, unit, nullptr);
+}
+
+ErrorCode UnitsFormatterImp::ParseInUnit(const wchar_t* text, double& value, int unit,
+                                         std::optional<DimensionTag>* readTag) const
+{
     const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
     if (!converter)
         return eEParseFailed;
     const DimensionTag tag = converter->GetDimTag();
     double baseValue = 0.0;
-    if (Parse(text, baseValue, tag, GroupOf(unit)) != eEOk)
+    if (ParseToBase(text, baseValue, tag, GroupOf(unit), readTag) != eEOk)
         return eEParseFailed;
     double result = 0.0;
     if (converter->ConvertFromBase(baseValue, tag, &result) != 0)
@@ -122,6 +128,12 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit)
 
 ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const DimensionTag& tag,
                                    int group) const
+{
+    return ParseToBase(text, baseValue, tag, group, nullptr);
+}
+
+ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue, const DimensionTag& tag, int group,
+                                         std::optional<DimensionTag>* readTag) const
 {
     if (!text || *text == 0 || !WithinParseLength(text))
         return eEParseFailed;
@@ -178,8 +190,11 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
     if (!converter)
         return eEParseFailed;
     double value = 0.0;
-    if (converter->ConvertToBase(1.0, &value, tag) != 0)
+    if (converter->ConvertToBase(1.0, &value, tag) != 0) {
+        if (readTag && converter->GetDimTag() != tag)
+            *readTag = converter->GetDimTag();
         return eEParseFailed;
+    }
     // An overflowing number ("1e999") is no quantity a caller can use.
     if (!std::isfinite(value))
         return eEParseFailed;

@@ -428,6 +428,12 @@ IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, i
     return texts ? texts->FindLongest(text, maxLength, &length) : nullptr;
 }
 
+bool SymbolTable::IsFrontOfParseText(const wchar_t* text, int length) const
+{
+    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
+    return texts && texts->IsFrontOfLongerKey(text, length);
+}
+
 const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)
 {
     // A group has no text; a unit stands for its first symbol.

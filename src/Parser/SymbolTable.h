@@ -68,6 +68,9 @@ public:
     IParseSymbol* FindParseSymbol(const wchar_t* text, int& length) const;
     /// The same, looking at no more than maxLength elements of text.
     IParseSymbol* FindParseSymbol(const wchar_t* text, int maxLength, int& length) const;
+    /// Whether the length elements of text are the front of a longer
+    /// registered text, and so a text that may still be typed to its end.
+    bool IsFrontOfParseText(const wchar_t* text, int length) const;
     /// The other symbols that the length elements of text name: a text
     /// entered for several units ("F" for the farad and the degree
     /// Fahrenheit) is found as its first unit, and these are the rest, in

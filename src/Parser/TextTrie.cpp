@@ -319,6 +319,29 @@ void* TextTrieCore::FindLongest(const char16_t* text, int size, int* length) con
     return Walk(reader, length);
 }
 
+bool TextTrieCore::IsFrontOfLongerKey(const wchar_t* text, int size) const
+{
+    if (!text)
+        return false;
+    WideReader reader(text, size);
+    const Node* node = &m_root;
+    char16_t c = 0;
+    while (reader.Next(c)) {
+        auto it = node->children.find(c);
+        if (it == node->children.end())
+            return false;
+        const Node* child = it->second.get();
+        for (std::size_t j = 1; j < child->label.size(); ++j) {
+            if (!reader.Next(c))
+                return true; // the text ends inside the edge: its key goes on
+            if (c != child->label[j])
+                return false;
+        }
+        node = child;
+    }
+    return !node->children.empty();
+}
+
 std::u16string TextTrieCore::FromWide(const wchar_t* key)
 {
     std::u16string out;

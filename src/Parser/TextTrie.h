@@ -37,6 +37,10 @@ public:
     void* FindLongest(const char16_t* text, int size, int* length) const;
     void* FindLongest(const wchar_t* text, int size, int* length) const;
 
+    // Whether some key is longer than the size elements of text and begins
+    // with all of them: the text is the front of a key, not yet the whole.
+    bool IsFrontOfLongerKey(const wchar_t* text, int size) const;
+
     /// A wide key as the tree stores it, read as FindLongest reads a wide text.
     static std::u16string FromWide(const wchar_t* key);
 
@@ -189,6 +193,12 @@ public:
         if (size < 0)
             return nullptr;
         return static_cast<T*>(m_core.FindLongest(text, size, length));
+    }
+    /// Whether a longer key begins with the size elements of text (a text
+    /// that can only be the front of a key, such as "fe" of "feet").
+    bool IsFrontOfLongerKey(const wchar_t* text, int size) const
+    {
+        return text && size > 0 && m_core.IsFrontOfLongerKey(text, size);
     }
     /// Bounded form: looks no further than text.size() code units, so the
     /// text need not be terminated.
