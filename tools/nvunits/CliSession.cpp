@@ -2,13 +2,18 @@
 
 #include "WideBuffers.h"
 
+#include <NvLocaleUtil.h>
 #include <NvStringUtil.h>
 #include <NvUnitsManager.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QVector>
 
 using namespace norvel::platform::core::units;
+using norvel::platform::core::locale::LocaleUtil;
 
 namespace nvunits {
 
@@ -41,6 +46,11 @@ const char kDescription[] =
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input that could not be read,\n"
     "converted or written.";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("nvunits", text);
+}
 
 bool isValueOption(const QString& argument, const QStringList& valueOptions)
 {
@@ -159,8 +169,16 @@ bool CliSession::setUp(QString* error)
         *error = QStringLiteral("cannot start the units manager");
         return false;
     }
+    QString translations;
     if (m_parser.isSet(QStringLiteral("translations"))) {
         const QString path = m_parser.value(QStringLiteral("translations"));
+        // A folder that is not there would leave every text untranslated
+        // and every symbol unreadable, item by item.
+        if (!QFileInfo(path).isDir()) {
+            *error = QStringLiteral("no translations folder \"%1\"").arg(path);
+            return false;
+        }
+        translations = path;
         if (!manager->SetTranslatorFilesPath(toWide(path).data())) {
             *error = QStringLiteral("cannot use \"%1\" for translation files").arg(path);
             return false;
@@ -171,12 +189,21 @@ bool CliSession::setUp(QString* error)
         const QString name = m_parser.value(QStringLiteral("locale"));
         static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
         locale = toWide(name);
-        if (!form.match(name).hasMatch() || !manager->SetCurrentLocale(locale.data())) {
+        // A language no one knows ("xx-YY") is a typing error; a known one
+        // without translations of its own takes the library's fallback.
+        const bool known = form.match(name).hasMatch()
+            && QLocale(LocaleUtil::LocaleNameToQtLocaleName(name)).language() != QLocale::C;
+        if (!known || !manager->SetCurrentLocale(locale.data())) {
             *error = QStringLiteral("unknown locale \"%1\"").arg(name);
             return false;
         }
     }
     m_formatter.reset(new UnitsFormatter(locale.empty() ? nullptr : locale.data()));
+    // The tool's own messages, found where the library's translations are.
+    const QString file = LocaleUtil::ResolveTranslatorFile(QStringLiteral("NvCoreUnitsUI"), QStringLiteral("nvunits.qm"),
+                                                          fromWide(m_formatter->GetLocale()), translations);
+    if (!file.isEmpty() && m_translator.load(file))
+        QCoreApplication::installTranslator(&m_translator);
     // Numbers follow a locale only when one is named: without --locale the
     // output does not depend on the user's environment. A locale without
     // known conventions keeps the defaults.
@@ -194,6 +221,15 @@ bool CliSession::setUp(QString* error)
         m_latinReader.reset(new UnitsFormatter(locale.data()));
         m_latinReader->ApplyNumberConventions(nullptr, false);
         applySettings(*m_latinReader, error);
+    }
+    // Equal separators would write 1,234,50 and read it as nothing sure.
+    wchar_t decimal[64] = {};
+    wchar_t group[64] = {};
+    m_formatter->GetNumberDecimalSeparator(decimal, 64);
+    m_formatter->GetNumberGroupSeparator(group, 64);
+    if (fromWide(decimal) == fromWide(group)) {
+        *error = tr("the decimal and group separators must differ (both are \"%1\")").arg(fromWide(decimal));
+        return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "ReadFailure.h"
 #include "UnitDefinitions.h"
 #include "UnitResolver.h"
 #include "WideBuffers.h"
@@ -222,11 +223,13 @@ bool formatWith(const UnitsFormatter& f, double value, int unit, int symbol, QSt
     return true;
 }
 
-// Parse leaves value as it was when the text cannot be read. wide is the
-// caller's buffer, kept from line to line.
-bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value, std::vector<wchar_t>& wide)
+// Parse leaves value as it was when the text cannot be read; diagnostics,
+// when given, then say why. wide is the caller's buffer, kept from line to
+// line.
+bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value, std::vector<wchar_t>& wide,
+             ParseDiagnostics* diagnostics)
 {
-    return f.Parse(toWide(text, wide), *value, unit) == eEOk;
+    return f.Parse(toWide(text, wide), *value, unit, diagnostics) == eEOk;
 }
 
 // A target names a unit, or a symbol that brings its unit along.
@@ -265,9 +268,10 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
                     [&](const QString& text, QString* result, QString* message) {
                         double value = 0.0;
-                        if (!parseAs(f, text, unit, &value, wide)
-                            && !(latin && parseAs(*latin, text, unit, &value, wide))) {
-                            *message = QStringLiteral("cannot read \"%1\" as %2").arg(text, resolver.dimensionPhrase(unit));
+                        ParseDiagnostics diagnostics;
+                        if (!parseAs(f, text, unit, &value, wide, &diagnostics)
+                            && !(latin && parseAs(*latin, text, unit, &value, wide, nullptr))) {
+                            *message = readFailure(resolver, text, unit, diagnostics);
                             return false;
                         }
                         value = withoutOffsetNoise(value, unit);

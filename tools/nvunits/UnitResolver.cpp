@@ -124,6 +124,11 @@ QString UnitResolver::dimensionPhrase(int unit) const
     return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
 }
 
+QString UnitResolver::locale() const
+{
+    return fromWide(m_formatter.GetLocale());
+}
+
 void UnitResolver::loadTexts() const
 {
     if (m_loaded)

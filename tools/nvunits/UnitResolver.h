@@ -33,6 +33,8 @@ public:
     QString globalName(int id) const;
     /// "a length", "an angle": the dimension of a unit in running text.
     QString dimensionPhrase(int unit) const;
+    /// The formatter's locale name ("de-DE").
+    QString locale() const;
 
     QVector<int> groups() const;
     QVector<int> units(int group) const;

@@ -8,8 +8,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// The library's debug checks report through qWarning for its developers; a
+// user of the tool reads only the tool's own one-line messages.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(quietMessages);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nvunits"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NVUNITS_VERSION));
