@@ -7,6 +7,7 @@
 
 #include <NvCoreUnits.h>
 #include <NvStringUtil.h>
+#include <NvUnitIds.h>
 
 #include <QTextStream>
 
@@ -232,14 +233,19 @@ bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* val
     return f.Parse(toWide(text, wide), *value, unit, diagnostics) == eEOk;
 }
 
-// A target names a unit, or a symbol that brings its unit along.
-bool resolveTarget(const UnitResolver& resolver, const QString& name, int* unit, int* symbol, QString* error)
+// A value in an expression no catalogue unit matches ("hPa"): the number as
+// the formatter writes it, and the expression as the user typed it.
+bool writeInExpression(const UnitsFormatter& f, const UnitResolver& resolver, double value, const QString& text,
+                       QString* result)
 {
-    const int id = resolver.resolve(name, UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol, error);
-    if (id == 0)
+    QString written;
+    const int plain = UnitIds::Dimensionless::Symbol::ul;
+    if (!formatWith(f, value, UnitIds::Dimensionless::Unit::Unitless, plain, &written))
         return false;
-    *unit = unitOf(id);
-    *symbol = kindOf(id) == IdKind::Symbol ? id : 0;
+    const QString symbolText = resolver.displayName(plain);
+    if (!symbolText.isEmpty() && written.endsWith(symbolText))
+        written.chop(symbolText.size());
+    *result = written.trimmed() + QLatin1Char(' ') + text;
     return true;
 }
 
@@ -252,11 +258,15 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
     if (args.size() != needed)
         return usage(session.batch() ? QStringLiteral("usage: nvunits --batch %1 %2").arg(name, targetWord)
                                      : QStringLiteral("usage: nvunits %1 TEXT %2").arg(name, targetWord));
-    int unit = 0;
-    int symbol = 0;
+    UnitResolver::Target target;
     QString error;
-    if (!resolveTarget(resolver, args.last(), &unit, &symbol, &error))
+    if (!resolver.resolveTarget(args.last(), &target, &error))
         return usage(error);
+    // An expression no catalogue unit matches is read in a unit of its
+    // dimension and given in the expression's own factor.
+    const int unit = target.unit ? target.unit : target.probeUnit;
+    const int symbol = target.symbol;
+    const UnitConverter* probe = UnitsConfig::GetInstance()->FindConverter(unit);
     // A bare number means the target unit, as a user typing "12.5" into a
     // field of feet expects, not the first unit of the group.
     UnitsFormatter& f = session.formatter();
@@ -274,16 +284,28 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
                             *message = readFailure(resolver, text, unit, diagnostics);
                             return false;
                         }
-                        value = withoutOffsetNoise(value, unit);
+                        if (target.unit) {
+                            value = withoutOffsetNoise(value, unit);
+                        } else {
+                            double base = 0.0;
+                            if (!probe || probe->ConvertToBase(value, &base, probe->GetDimTag()) != 0) {
+                                *message = readFailure(resolver, text, unit, diagnostics);
+                                return false;
+                            }
+                            value = (base - target.offset) / target.factor;
+                        }
                         if (!writeBack) {
                             *result = fullPrecision(value);
                             return true;
                         }
-                        if (!formatWith(f, value, unit, symbol, result)) {
-                            *message = QStringLiteral("cannot write %1 with %2").arg(fullPrecision(value), args.last());
-                            return false;
+                        if (!target.unit) {
+                            if (writeInExpression(f, resolver, value, target.text, result))
+                                return true;
+                        } else if (formatWith(f, value, unit, symbol, result)) {
+                            return true;
                         }
-                        return true;
+                        *message = QStringLiteral("cannot write %1 with %2").arg(fullPrecision(value), args.last());
+                        return false;
                     });
 }
 
@@ -293,11 +315,12 @@ int formatCommand(const CliSession& session, const UnitResolver& resolver, const
     if (args.size() < first + 1 || args.size() > first + 2)
         return usage(session.batch() ? QStringLiteral("usage: nvunits --batch format UNIT [SYMBOL]")
                                      : QStringLiteral("usage: nvunits format VALUE UNIT [SYMBOL]"));
-    int unit = 0;
-    int symbol = 0;
+    UnitResolver::Target target;
     QString error;
-    if (!resolveTarget(resolver, args.at(first), &unit, &symbol, &error))
+    if (!resolver.resolveTarget(args.at(first), &target, &error))
         return usage(error);
+    const int unit = target.unit;
+    int symbol = target.symbol;
     if (args.size() == first + 2) {
         symbol = resolver.resolve(args.at(first + 1), UnitResolver::AcceptSymbol, &error);
         if (symbol == 0)
@@ -312,7 +335,9 @@ int formatCommand(const CliSession& session, const UnitResolver& resolver, const
                             *message = QStringLiteral("\"%1\" is not a number").arg(text);
                             return false;
                         }
-                        if (!formatWith(f, value, unit, symbol, result)) {
+                        const bool written = unit ? formatWith(f, value, unit, symbol, result)
+                                                  : writeInExpression(f, resolver, value, target.text, result);
+                        if (!written) {
                             *message = QStringLiteral("cannot write %1 with that symbol").arg(text.trimmed());
                             return false;
                         }
@@ -333,6 +358,8 @@ void printTable(const QVector<QStringList>& rows)
         QString line;
         for (int c = 0; c < row.size(); ++c)
             line += c + 1 < row.size() ? row.at(c).leftJustified(widths[c] + 2) : row.at(c);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1); // an empty last column
         out() << line << Qt::endl;
     }
 }
@@ -387,9 +414,21 @@ int namesCommand(const CliSession& session, const UnitResolver& resolver, const 
         const int id = resolver.resolve(args.at(1), UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol, &error);
         if (id == 0)
             return usage(error);
-        rows.push_back({QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("TEXT")});
-        for (int symbol : resolver.symbols(unitOf(id)))
-            rows.push_back({hexId(symbol), resolver.globalName(symbol), resolver.displayName(symbol)});
+        // Compound symbols have a short name to type; the column shows only
+        // where one of the unit's symbols has one.
+        const QVector<int> symbols = resolver.symbols(unitOf(id));
+        const bool shortNames = std::any_of(symbols.begin(), symbols.end(),
+                                            [](int s) { return !UnitResolver::shortName(s).isEmpty(); });
+        QStringList header{QStringLiteral("ID"), QStringLiteral("GLOBAL NAME"), QStringLiteral("TEXT")};
+        if (shortNames)
+            header << QStringLiteral("SHORT NAME");
+        rows.push_back(header);
+        for (int symbol : symbols) {
+            QStringList row{hexId(symbol), resolver.globalName(symbol), resolver.displayName(symbol)};
+            if (shortNames)
+                row << UnitResolver::shortName(symbol);
+            rows.push_back(row);
+        }
     } else if (what == QLatin1String("formats") && args.size() == 1) {
         const UnitsFormatter& f = session.formatter();
         rows.push_back({QStringLiteral("VALUE"), QStringLiteral("GLOBAL NAME"), QStringLiteral("NAME")});

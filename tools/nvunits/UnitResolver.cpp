@@ -4,10 +4,12 @@
 
 #include <NvCoreUnits.h>
 #include <NvStringUtil.h>
+#include <NvUnitIds.h>
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cwchar>
+#include <cmath>
 
 using namespace norvel::platform::core::units;
 
@@ -52,6 +54,58 @@ bool acceptsKind(int accept, IdKind kind)
     case IdKind::Symbol: return accept & UnitResolver::AcceptSymbol;
     }
     return false;
+}
+
+// Short names of the compound symbols, which have no text a user can type.
+struct ShortName {
+    const char* name;
+    int symbol;
+};
+const ShortName kShortNames[] = {
+    {"ft-in", UnitIds::Length::Symbol::Inch_FootPrimeInchDoublePrime},
+    {"ft-in-dash", UnitIds::Length::Symbol::Inch_FootPrimeDashInchDoublePrime},
+    {"ft-in-frac", UnitIds::Length::Symbol::Inch_FootPrimeInchDoublePrime_Fraction},
+    {"ft-in-dash-frac", UnitIds::Length::Symbol::Inch_FootPrimeDashInchDoublePrime_Fraction},
+    {"in-frac", UnitIds::Length::Symbol::Inch_DoublePrime_Fraction},
+    {"in-dash-frac", UnitIds::Length::Symbol::Inch_DoublePrimeDash_Fraction},
+    {"dms", UnitIds::Angle::Symbol::Degree_DegreeDegreeMinutePrimeSecondDoublePrime},
+    {"dms-d", UnitIds::Angle::Symbol::Degree_DegreedMinutePrimeSecondDoublePrime},
+    {"bearing", UnitIds::Angle::Symbol::Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor},
+    {"min-sec", UnitIds::Time::Symbol::Second_MinutePrimeSecondDoublePrime},
+};
+
+// Factors and offsets the reader gives agree with the catalogue's to this.
+const double kSameFactor = 1e-9;
+
+bool same(double a, double b)
+{
+    return std::fabs(a - b) <= kSameFactor * std::max({std::fabs(a), std::fabs(b), 1e-300});
+}
+
+// The English singulars a display name typed in the plural may stand for:
+// each word in turn made singular ("feet per second", "pounds per square inch").
+QStringList singulars(const QString& name)
+{
+    QStringList out;
+    const QStringList words = name.split(QLatin1Char(' '));
+    for (int i = 0; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        QStringList forms;
+        if (w == QLatin1String("feet"))
+            forms << QStringLiteral("foot");
+        if (w.endsWith(QLatin1String("ies")))
+            forms << w.left(w.size() - 3) + QLatin1Char('y');
+        if (w.endsWith(QLatin1String("es")))
+            forms << w.left(w.size() - 2);
+        if (w.endsWith(QLatin1Char('s')))
+            forms << w.left(w.size() - 1);
+        for (const QString& form : forms) {
+            QStringList changed = words;
+            changed[i] = form;
+            out << changed.join(QLatin1Char(' '));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -124,6 +178,241 @@ QString UnitResolver::dimensionPhrase(int unit) const
     return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
 }
 
+QString UnitResolver::shortName(int symbol)
+{
+    for (const ShortName& n : kShortNames)
+        if (n.symbol == symbol)
+            return QString::fromLatin1(n.name);
+    return QString();
+}
+
+QStringList UnitResolver::shortNames()
+{
+    QStringList out;
+    for (const ShortName& n : kShortNames)
+        out << QString::fromLatin1(n.name);
+    return out;
+}
+
+int UnitResolver::writingSymbol(int unit) const
+{
+    const QString name = globalName(unit) + QStringLiteral("_Name");
+    for (int symbol : symbols(unit))
+        if (!globalName(symbol).startsWith(name))
+            return symbol;
+    return 0;
+}
+
+bool UnitResolver::readAsUnits(const QString& text, QVector<int>* found, Target* expression) const
+{
+    // A number alone is no unit; the reader would take it in a default one.
+    if (!text.contains(QRegularExpression(QStringLiteral("[^0-9.,\\s+\\-]"))))
+        return false;
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    QVector<DimensionTag> tried;
+    for (int group : groups()) {
+        const QVector<int> members = units(group);
+        if (members.isEmpty())
+            continue;
+        const UnitConverter* probe = config->FindConverter(members.first());
+        if (!probe || tried.contains(probe->GetDimTag()))
+            continue;
+        tried.push_back(probe->GetDimTag());
+        // One and zero of the text in base units give its factor and offset.
+        double one = 0.0;
+        double zero = 0.0;
+        if (m_formatter.parse(QStringLiteral("1 ") + text, one, members.first()) != eEOk)
+            continue;
+        if (m_formatter.parse(QStringLiteral("0 ") + text, zero, members.first()) != eEOk)
+            zero = 0.0 - probe->GetOffset() / probe->GetFactor(); // base 0
+        double baseOne = 0.0;
+        double baseZero = 0.0;
+        probe->ConvertToBase(one, &baseOne, probe->GetDimTag());
+        probe->ConvertToBase(zero, &baseZero, probe->GetDimTag());
+        const double factor = baseOne - baseZero;
+        for (int g : groups()) {
+            for (int unit : units(g)) {
+                const UnitConverter* c = config->FindConverter(unit);
+                if (c && c->GetDimTag() == probe->GetDimTag() && same(c->GetFactor(), factor)
+                    && same(c->GetOffset() + 1.0, baseZero + 1.0))
+                    found->push_back(unit);
+            }
+        }
+        if (expression) {
+            expression->probeUnit = members.first();
+            expression->factor = factor;
+            expression->offset = baseZero;
+            expression->text = text;
+        }
+        return true;
+    }
+    return false;
+}
+
+QString UnitResolver::unknown(const QString& name, int accept) const
+{
+    loadTexts();
+    // Offer the entries whose text contains the name.
+    QStringList candidates;
+    auto suggest = [&](const QVector<Entry>& entries) {
+        for (const Entry& e : entries)
+            if (candidates.size() < 8 && e.text.contains(name, Qt::CaseInsensitive))
+                candidates << describe(e.id);
+    };
+    if (accept & AcceptUnit)
+        suggest(m_unitNames);
+    if (accept & AcceptSymbol)
+        suggest(m_symbolTexts);
+    if (accept & AcceptGroup)
+        suggest(m_groupNames);
+    const QString what = accept == AcceptGroup ? QStringLiteral("unit group") : QStringLiteral("unit");
+    if (candidates.isEmpty())
+        return QStringLiteral("unknown %1 \"%2\"").arg(what, name);
+    return QStringLiteral("unknown %1 \"%2\"; did you mean: %3").arg(what, name, candidates.join(QStringLiteral(", ")));
+}
+
+bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString* error) const
+{
+    const QString name = rawName.trimmed();
+    *target = Target();
+    // A symbol that shows its unit's name names the unit.
+    auto take = [&](int id) {
+        target->unit = unitOf(id);
+        const bool nameSymbol = globalName(id).startsWith(globalName(unitOf(id)) + QStringLiteral("_Name"));
+        target->symbol = kindOf(id) == IdKind::Symbol && !nameSymbol ? id : writingSymbol(unitOf(id));
+        return true;
+    };
+    // Of units alike in dimension and factor: one of the group the
+    // dimension belongs to (a frequency before an airflow per volume), and
+    // there one with a symbol to write.
+    auto best = [&](const QVector<int>& units) {
+        const UnitConverter* c = UnitsConfig::GetInstance()->FindConverter(units.front());
+        const int home = c ? UnitsConfig::GetInstance()->FindUnitGroup(c->GetDimTag()) : 0;
+        for (bool inHome : {true, false})
+            for (bool written : {true, false})
+                for (int unit : units)
+                    if ((groupOf(unit) == home) == inHome && (writingSymbol(unit) != 0) == written)
+                        return unit;
+        return units.front();
+    };
+    // An SI prefix before a symbol text ("hPa", "kJ"): the reader makes the
+    // unit up, and the catalogue's unit of that factor may be another one
+    // (the millibar, the kilowatt second), so the text is kept as typed.
+    auto prefixed = [&](const QString& text) {
+        static const char* const prefixes[] = {"da", "Y", "Z", "E", "P", "T", "G", "M", "k", "h",
+                                               "d",  "c", "m", "\u00B5", "u", "n", "p", "f", "a", "z", "y"};
+        for (const char* prefix : prefixes) {
+            const QString p = QString::fromUtf8(prefix);
+            if (text.size() > p.size() && text.startsWith(p)) {
+                const QString rest = text.mid(p.size());
+                if (std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(),
+                                [&](const Entry& e) { return e.text == rest; }))
+                    return true;
+            }
+        }
+        return false;
+    };
+    auto ambiguous = [&](const QVector<int>& ids) {
+        QStringList candidates;
+        for (int id : ids)
+            candidates << describe(id);
+        *error = QStringLiteral("\"%1\" is ambiguous; it may be: %2").arg(name, candidates.join(QStringLiteral(", ")));
+        return false;
+    };
+    const int accept = AcceptUnit | AcceptSymbol;
+    if (name.isEmpty()) {
+        *error = QStringLiteral("empty unit name");
+        return false;
+    }
+    static const QRegularExpression numeric(QStringLiteral("^(0[xX][0-9a-fA-F]+|[0-9]+)$"));
+    if (numeric.match(name).hasMatch()) {
+        const int id = resolve(name, accept, error);
+        return id != 0 && take(id);
+    }
+    for (const ShortName& n : kShortNames)
+        if (name == QLatin1String(n.name))
+            return take(n.symbol);
+
+    // A symbol text of the locale, exactly; where units share it, the one
+    // the reader takes it for.
+    loadTexts();
+    QVector<int> texts;
+    for (const Entry& e : m_symbolTexts)
+        if (!e.text.isEmpty() && e.text == name)
+            texts.push_back(e.id);
+    QVector<int> read;
+    bool readable = false;
+    Target expression;
+    auto readOnce = [&]() {
+        if (!readable && read.isEmpty())
+            readable = readAsUnits(name, &read, &expression);
+    };
+    if (!texts.isEmpty()) {
+        QVector<int> distinct;
+        for (int id : texts)
+            if (!distinct.contains(unitOf(id)))
+                distinct.push_back(unitOf(id));
+        if (distinct.size() == 1)
+            return take(texts.front());
+        readOnce();
+        QVector<int> chosen;
+        for (int id : texts)
+            if (read.contains(unitOf(id)))
+                chosen.push_back(id);
+        if (!chosen.isEmpty() && std::all_of(chosen.begin(), chosen.end(),
+                                             [&](int id) { return unitOf(id) == unitOf(chosen.front()); }))
+            return take(chosen.front());
+        return ambiguous(texts);
+    }
+    // A spelling the reader takes for one unit ("feet", "lbm").
+    static const QRegularExpression word(QStringLiteral("^[^\\s0-9/*·^()]+$"));
+    if (word.match(name).hasMatch() && !prefixed(name)) {
+        readOnce();
+        if (!read.isEmpty())
+            return take(best(read));
+    }
+    // Global names are unique within their kind.
+    UnitSymbol symbol = 0;
+    if (StringUtil::GetUnitSymbol(name, symbol) == eEOk && symbol != 0 && exists(symbol))
+        return take(symbol);
+    ndp::IDesignPropertyUnits::teType type{};
+    if (StringUtil::GetUnitType(name, type) == eEOk && int(type) != 0 && exists(int(type)))
+        return take(int(type));
+    // A display name in any case, singular or plural.
+    QStringList names{name};
+    names << singulars(name);
+    QVector<int> named;
+    for (const QString& candidate : names)
+        for (const Entry& e : m_unitNames)
+            if (!e.text.isEmpty() && e.text.compare(candidate, Qt::CaseInsensitive) == 0 && !named.contains(e.id))
+                named.push_back(e.id);
+    if (named.size() == 1)
+        return take(named.front());
+    if (named.size() > 1)
+        return ambiguous(named);
+    // An expression: the catalogue's unit of its dimension and factor when
+    // it is made of symbol texts ("kg/m3", "km/hr"); one that needs a prefix
+    // the reader supplies ("hPa", "kJ") is written as typed, since the unit
+    // of the same factor may be another one (the millibar, the kilowatt
+    // second).
+    readOnce();
+    bool ofTexts = true;
+    static const QRegularExpression letters(QStringLiteral("[^\\s0-9/*·^()²³⁻¹-]+"));
+    for (auto it = letters.globalMatch(name); it.hasNext();) {
+        const QString piece = it.next().captured();
+        ofTexts = ofTexts
+            && std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(), [&](const Entry& e) { return e.text == piece; });
+    }
+    if (!read.isEmpty() && ofTexts)
+        return take(best(read));
+    if (readable) {
+        *target = expression;
+        return true;
+    }
+    *error = unknown(name, accept);
+    return false;
+}
+
 QString UnitResolver::locale() const
 {
     return fromWide(m_formatter.GetLocale());
@@ -179,6 +468,11 @@ int UnitResolver::resolve(const QString& rawName, int accept, QString* error) co
                                                                      : QStringLiteral("a unit or symbol")));
         return id;
     }
+
+    if (accept & AcceptSymbol)
+        for (const ShortName& n : kShortNames)
+            if (name == QLatin1String(n.name))
+                return n.symbol;
 
     // Global names are unique by construction.
     if (accept & AcceptSymbol) {

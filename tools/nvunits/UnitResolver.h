@@ -29,6 +29,33 @@ public:
     /// listed when the name is ambiguous).
     int resolve(const QString& name, int accept, QString* error) const;
 
+    /// What a convert or parse target names.
+    struct Target {
+        int unit = 0;            ///< the catalogue unit, 0 for an expression no unit matches
+        int symbol = 0;          ///< the symbol to write with, 0 for the unit's default
+        // An expression of units that no catalogue unit matches ("hPa"):
+        // values are read in probeUnit and given as value * factor + offset
+        // of base, written with the text as typed.
+        int probeUnit = 0;
+        double factor = 1.0;
+        double offset = 0.0;
+        QString text;
+    };
+    /// Resolves a target as the reader reads text: an id; a short name of a
+    /// compound symbol; a symbol text of the locale (case matters) or a
+    /// spelling the reader takes for one unit; a global name; a display
+    /// name in any letter case, singular or plural; last an expression the
+    /// reader reads, matched to the catalogue unit of its dimension and
+    /// factor. False with error set when nothing matches or it is ambiguous.
+    bool resolveTarget(const QString& name, Target* target, QString* error) const;
+    /// The symbol a unit is written with when only the unit is named: its
+    /// first that is not its name, where it has one.
+    int writingSymbol(int unit) const;
+    /// The short name a user types for a compound symbol ("ft-in"), or empty.
+    static QString shortName(int symbol);
+    /// Every short name with its symbol, for the help text.
+    static QStringList shortNames();
+
     QString displayName(int id) const;
     QString globalName(int id) const;
     /// "a length", "an angle": the dimension of a unit in running text.
@@ -48,6 +75,10 @@ private:
     };
     void loadTexts() const;
     QString describe(int id) const;
+    QString unknown(const QString& name, int accept) const;
+    // The catalogue units the reader takes "1 text" for (by dimension,
+    // factor and offset), in catalogue order; false when it reads no quantity.
+    bool readAsUnits(const QString& text, QVector<int>* units, Target* expression) const;
 
     const norvel::platform::core::units::UnitsFormatter& m_formatter;
     mutable bool m_loaded = false;
