@@ -123,6 +123,7 @@ CASES = [
      r"^1,013\.00 hPa\n$", None),
     ("prefixed expression keeps its text", ["convert", "1 kcal", "kJ"], None, 0, r"^4\.19 kJ\n$", None),
     ("parse into an expression", ["parse", "1013 mbar", "hPa"], None, 0, r"^1013\n$", None),
+    ("a bare number is in the expression's unit", ["convert", "1013", "hPa"], None, 0, r"^1,013\.00 hPa\n$", None),
     ("a display name writes the unit's symbol", ["convert", "1 m", "foot"], None, 0, r"^3\.28 ft\n$", None),
     ("a display name in the plural", ["convert", "1 m/s", "feet per second"], None, 0, r"^3\.28 ft/s\n$", None),
     ("a unit id writes the unit's symbol", ["convert", "12 m", "0x2001"], None, 0, r"^12\.00 m\n$", None),

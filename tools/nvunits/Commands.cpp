@@ -233,6 +233,14 @@ bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* val
     return f.Parse(toWide(text, wide), *value, unit, diagnostics) == eEOk;
 }
 
+// Whether text is a number without a unit: it reads as a pure number too,
+// which no quantity of another dimension does.
+bool unitless(const UnitsFormatter& f, const QString& text, std::vector<wchar_t>& wide)
+{
+    double value = 0.0;
+    return f.Parse(toWide(text, wide), value, UnitIds::Dimensionless::Unit::Unitless) == eEOk;
+}
+
 // A value in an expression no catalogue unit matches ("hPa"): the number as
 // the formatter writes it, and the expression as the user typed it.
 bool writeInExpression(const UnitsFormatter& f, const UnitResolver& resolver, double value, const QString& text,
@@ -279,7 +287,11 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
                     [&](const QString& text, QString* result, QString* message) {
                         double value = 0.0;
                         ParseDiagnostics diagnostics;
-                        if (!parseAs(f, text, unit, &value, wide, &diagnostics)
+                        // A bare number means the expression's own unit: it is
+                        // read with the expression after it.
+                        const bool bareInExpression = !target.unit && unitless(f, text, wide)
+                            && parseAs(f, text + QLatin1Char(' ') + target.text, unit, &value, wide, nullptr);
+                        if (!bareInExpression && !parseAs(f, text, unit, &value, wide, &diagnostics)
                             && !(latin && parseAs(*latin, text, unit, &value, wide, nullptr))) {
                             *message = readFailure(resolver, text, unit, diagnostics);
                             return false;
