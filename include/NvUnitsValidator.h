@@ -18,8 +18,12 @@ namespace units {
 ///
 /// validate() answers Acceptable when the formatter reads the text as a
 /// quantity of the unit's dimension, Intermediate while the text can still
-/// become one (empty, a number, a number and the beginning of a unit, an
-/// open parenthesis, a trailing operator) and Invalid otherwise. fixup()
+/// become one (empty, the beginning of a number or of a unit, an open
+/// parenthesis, a trailing operator, and a quantity of another dimension,
+/// which may be on its way to this one: "12.5 m" before "12.5 m/s") and
+/// Invalid otherwise (an unknown word, a number that cannot be read, a
+/// closing parenthesis without its partner), so that the editor refuses
+/// the keystroke that made it. fixup()
 /// rewrites a readable text as the formatter writes it. The validator reads
 /// nothing itself: the formatter's Parse decides.
 class NVCOREUNITSWIDGETS_EXPORT UnitsValidator : public QValidator {

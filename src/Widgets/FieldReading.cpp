@@ -1,33 +1,46 @@
-// Reading and writing field texts through the formatter.
+// Reading and writing field texts through the formatter: the parse
+// diagnostics decide whether a text that is not read yet can still become
+// a quantity, and say why it is not one.
 #include "Widgets/FieldReading.h"
 
-#include "NvStringUtil.h"
+#include "NvCoreUnits.h"
+#include "NvParseDiagnostics.h"
 
 #include <QCoreApplication>
-
-#include <vector>
 
 namespace norvel::platform::core::units {
 
 namespace {
-
-// Every element holds one UTF-16 unit of the text, as the formatter takes it.
-std::vector<wchar_t> WideText(const QString& text)
-{
-    std::vector<wchar_t> wide(static_cast<std::size_t>(text.size()) + 1, 0);
-    for (int i = 0; i < text.size(); ++i)
-        wide[static_cast<std::size_t>(i)] = static_cast<wchar_t>(text.at(i).unicode());
-    return wide;
-}
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("norvel::platform::core::units::UnitsLineEdit", text);
 }
 
-bool IsBlank(const QString& text)
+// The translated name of the unit's group ("Length"), for the reason of a
+// wrong dimension.
+QString GroupName(const UnitsFormatter& formatter, int unit)
 {
-    return text.trimmed().isEmpty();
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
+    const int group = converter ? UnitsConfig::GetInstance()->FindUnitGroup(converter->GetDimTag()) : 0;
+    return group ? formatter.displayName(group) : QString();
+}
+
+QString WrongDimensionReason(const UnitsFormatter& formatter, const ParseDiagnostics& diagnostics, int unit)
+{
+    const QString wanted = GroupName(formatter, unit);
+    const QString read = diagnostics.group ? formatter.displayName(diagnostics.group) : QString();
+    if (read.isEmpty() || wanted.isEmpty())
+        return Tr("Not a quantity of this kind");
+    return Tr("Reads as %1, not as %2").arg(read, wanted);
+}
+
+// An open parenthesis waits for its partner; a closing one without a
+// partner cannot be mended by typing on.
+bool OpensAParenthesis(const QString& text, const ParseDiagnostics& diagnostics)
+{
+    return diagnostics.position >= 0 && diagnostics.position < text.size()
+        && text.at(diagnostics.position) == QLatin1Char('(');
 }
 
 } // namespace
@@ -35,42 +48,71 @@ bool IsBlank(const QString& text)
 FieldReading ReadFieldText(const UnitsFormatter& formatter, const QString& text, int unit)
 {
     FieldReading reading;
-    if (IsBlank(text)) {
-        reading.outcome = FieldReading::Incomplete;
-        reading.reason = Tr("No value typed");
-        return reading;
-    }
-    const std::vector<wchar_t> wide = WideText(text);
+    ParseDiagnostics diagnostics;
     double value = 0.0;
-    if (formatter.Parse(wide.data(), value, unit) == eEOk) {
+    if (formatter.parse(QStringView(text), value, unit, &diagnostics) == eEOk) {
         reading.outcome = FieldReading::Read;
         reading.value = value;
         return reading;
     }
-    // The plain reading says no more than that it failed: the text may
-    // still be on its way to a quantity, so typing goes on.
-    reading.outcome = FieldReading::Incomplete;
-    reading.reason = Tr("Cannot be read as a quantity of this kind");
-    reading.position = 0;
-    reading.length = static_cast<int>(text.size());
+    reading.position = diagnostics.position;
+    reading.length = diagnostics.length;
+    switch (diagnostics.problem) {
+    case ePPEmptyText:
+    case ePPNothingRead:
+        reading.outcome = FieldReading::Incomplete;
+        reading.reason = Tr("No value typed");
+        reading.length = 0;
+        return reading;
+    case ePPIncomplete:
+        reading.outcome = FieldReading::Incomplete;
+        reading.reason = Tr("The text ends before the quantity is complete");
+        return reading;
+    case ePPUnbalancedParenthesis:
+        reading.outcome = OpensAParenthesis(text, diagnostics) ? FieldReading::Incomplete : FieldReading::Failed;
+        reading.reason = Tr("A parenthesis without its partner");
+        return reading;
+    case ePPWrongDimension:
+        // Not Invalid: a quantity of another dimension is what a field
+        // holds on the way to its own ("12.5 m" before "12.5 m/s" in a
+        // velocity field), and Invalid would refuse the next keystroke.
+        // Reading it on Return marks it.
+        reading.outcome = FieldReading::Incomplete;
+        reading.reason = WrongDimensionReason(formatter, diagnostics, unit);
+        return reading;
+    case ePPUnknownWord:
+        reading.reason = Tr("Unknown unit or word");
+        break;
+    case ePPMalformedNumber:
+        reading.reason = Tr("Not a number that can be read");
+        break;
+    case ePPMissingOperand:
+        reading.reason = Tr("Something is missing beside this");
+        break;
+    case ePPOther:
+        // A failure the reading does not name, such as a sum that is not
+        // finished ("5 ft +"): typing on is let through, Return marks it.
+        reading.outcome = FieldReading::Incomplete;
+        reading.reason = Tr("Cannot be read as a quantity");
+        return reading;
+    case ePPNone:
+        reading.reason = Tr("Cannot be read as a quantity");
+        break;
+    }
+    reading.outcome = FieldReading::Failed;
     return reading;
 }
 
 QString FormatFieldValue(const UnitsFormatter& formatter, double value, int unit, int symbol)
 {
-    // A quantity written by the formatter fits in far less.
-    constexpr unsigned int kCapacity = 512;
-    wchar_t buffer[kCapacity] = {};
-    if (formatter.Format(value, unit, buffer, kCapacity, symbol) != eEOk)
-        return QString();
-    return StringUtil::WcharToQString(buffer);
+    return formatter.toString(value, unit, symbol);
 }
 
 QString DescribeFailure(const FieldReading& reading)
 {
     if (reading.outcome == FieldReading::Read)
         return QString();
-    if (reading.length <= 0)
+    if (reading.length <= 0 && reading.position <= 0)
         return reading.reason;
     return Tr("%1 (at character %2)").arg(reading.reason).arg(reading.position + 1);
 }

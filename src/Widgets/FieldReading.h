@@ -32,8 +32,8 @@ FieldReading ReadFieldText(const UnitsFormatter& formatter, const QString& text,
 // empty text when the formatter cannot write it.
 QString FormatFieldValue(const UnitsFormatter& formatter, double value, int unit, int symbol);
 
-// Reading the text when it is written: for the user, "at character 4" counts
-// from 1.
+// The reason with where it applies, as the field's tool tip shows it; the
+// character is counted from 1 for the user.
 QString DescribeFailure(const FieldReading& reading);
 
 } // namespace norvel::platform::core::units

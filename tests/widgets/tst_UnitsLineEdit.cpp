@@ -15,7 +15,9 @@ private slots:
     void typedTextBecomesTheValue_data();
     void typedTextBecomesTheValue();
     void focusOutReadsLikeReturn();
+    void unreadableTextIsKeptAndMarked_data();
     void unreadableTextIsKeptAndMarked();
+    void invalidKeystrokeIsRefused();
     void editingClearsTheMark();
     void newFormatterReformats();
     void newUnitKeepsTheQuantity();
@@ -101,23 +103,55 @@ void UnitsLineEditTest::focusOutReadsLikeReturn()
     QVERIFY(qAbs(field->value() - 2.0 / 0.3048) < 1e-9);
 }
 
+void UnitsLineEditTest::unreadableTextIsKeptAndMarked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("half-typed unit") << QStringLiteral("12.5 k") << QStringLiteral("complete (at character 6)")
+                                     << QStringLiteral("k");
+    QTest::newRow("after an operator") << QStringLiteral("12.5 m/") << QStringLiteral("complete (at character 7)")
+                                       << QStringLiteral("/");
+    QTest::newRow("wrong dimension") << QStringLiteral("12.5 kg") << QStringLiteral("Reads as Mass, not as Length")
+                                     << QStringLiteral("12.5 kg");
+}
+
 void UnitsLineEditTest::unreadableTextIsKeptAndMarked()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QString, selected);
+
     UnitsLineEdit field(kFoot, kFootSymbol, UnitsFormatter(L"en-US"));
     field.setValue(1.0);
     QSignalSpy changed(&field, &UnitsLineEdit::valueChanged);
-    typeInto(field, QStringLiteral("12.5 m/"));
-    QCOMPARE(field.text(), QStringLiteral("12.5 m/"));
+    typeInto(field, typed);
+    QCOMPARE(field.text(), typed);
+    QVERIFY(!field.hasAcceptableInput());
 
     QTest::keyClick(&field, Qt::Key_Return);
-    QCOMPARE(field.text(), QStringLiteral("12.5 m/"));
+    QCOMPARE(field.text(), typed);
     QCOMPARE(field.value(), 1.0);
     QCOMPARE(changed.count(), 0);
     QVERIFY(field.hasReadFailure());
-    QVERIFY(!field.toolTip().isEmpty());
     QCOMPARE(field.toolTip(), field.readFailureText());
+    QVERIFY2(field.toolTip().contains(reason), qPrintable(field.toolTip()));
     QCOMPARE(field.property("unitsReadFailed").toBool(), true);
-    QVERIFY(field.hasSelectedText());
+    QCOMPARE(field.selectedText(), selected);
+}
+
+void UnitsLineEditTest::invalidKeystrokeIsRefused()
+{
+    // The keystroke that makes the text unreadable for good does not land.
+    UnitsLineEdit field(kFoot, kFootSymbol, UnitsFormatter(L"en-US"));
+    typeInto(field, QStringLiteral("12)"));
+    QCOMPARE(field.text(), QStringLiteral("12"));
+    typeInto(field, QStringLiteral("5 fe"));
+    QCOMPARE(field.text(), QStringLiteral("5 fe"));
+    QTest::keyClicks(&field, QStringLiteral("et"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QCOMPARE(field.value(), 5.0);
 }
 
 void UnitsLineEditTest::editingClearsTheMark()

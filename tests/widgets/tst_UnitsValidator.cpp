@@ -24,12 +24,27 @@ void UnitsValidatorTest::states_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QValidator::State>("state");
 
+    // Readable as a quantity of the unit's dimension.
     QTest::newRow("feet and inches") << kFoot << QStringLiteral("5' 3 1/2\"") << QValidator::Acceptable;
     QTest::newRow("a number in the default unit") << kFoot << QStringLiteral("12") << QValidator::Acceptable;
     QTest::newRow("velocity") << kMetrePerSecond << QStringLiteral("12.5 m/s") << QValidator::Acceptable;
+    // On the way to one.
     QTest::newRow("empty") << kFoot << QString() << QValidator::Intermediate;
     QTest::newRow("blank") << kFoot << QStringLiteral("   ") << QValidator::Intermediate;
-    QTest::newRow("velocity after the operator") << kMetrePerSecond << QStringLiteral("12.5 m/") << QValidator::Intermediate;
+    QTest::newRow("inside an exponent") << kFoot << QStringLiteral("1e") << QValidator::Intermediate;
+    QTest::newRow("the front of a unit") << kFoot << QStringLiteral("12 fe") << QValidator::Intermediate;
+    QTest::newRow("after an operator") << kMetrePerSecond << QStringLiteral("12.5 m/") << QValidator::Intermediate;
+    QTest::newRow("inside a fraction") << kFoot << QStringLiteral("5' 3 1/") << QValidator::Intermediate;
+    QTest::newRow("an open parenthesis") << kFoot << QStringLiteral("(12") << QValidator::Intermediate;
+    QTest::newRow("an unfinished sum") << kFoot << QStringLiteral("5 ft +") << QValidator::Intermediate;
+    // A length typed into a velocity field before its "/s".
+    QTest::newRow("another dimension, on its way") << kMetrePerSecond << QStringLiteral("12.5 m")
+                                                   << QValidator::Intermediate;
+    QTest::newRow("another dimension") << kFoot << QStringLiteral("12.5 kg") << QValidator::Intermediate;
+    // Nothing typed after these makes a quantity.
+    QTest::newRow("an unknown word") << kFoot << QStringLiteral("12 xyz") << QValidator::Invalid;
+    QTest::newRow("a closing parenthesis alone") << kFoot << QStringLiteral("12)") << QValidator::Invalid;
+    QTest::newRow("a unit without a number") << kFoot << QStringLiteral("m") << QValidator::Invalid;
 }
 
 void UnitsValidatorTest::states()
