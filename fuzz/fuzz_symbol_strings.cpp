@@ -74,7 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring typed = in.Rest();
 
     const ErrorCode setFormat = f.SetSymbolFormattingString(formatSymbol, formatPattern.c_str());
-    const ErrorCode setParse = f.SetSymbolParsingString(parseSymbol, parsePattern.c_str());
+    // The parsing string through the diagnostics overload: it answers as
+    // the plain setter, and a place it reports lies inside the pattern.
+    ParseDiagnostics why;
+    const ErrorCode setParse = f.SetSymbolParsingString(parseSymbol, parsePattern.c_str(), &why);
+    std::size_t units = 0;
+    for (const wchar_t* p = parsePattern.c_str(); *p; ++p)
+        units += static_cast<unsigned long>(*p) > 0xFFFF ? 2 : 1;
+    if ((setParse == eEOk) != (why.problem == ePPNone) || why.position < 0 || why.length < 0
+        || std::size_t(why.position) + std::size_t(why.length) > units)
+        Finding("symbol string diagnostics disagree with the setter", parseSymbol, setParse);
     const bool formatSet = setFormat == eEOk && !formatPattern.empty();
     const bool parseSet = setParse == eEOk && !parsePattern.empty();
     CheckGetter(f, formatSymbol, true, formatSet ? &formatPattern : nullptr);

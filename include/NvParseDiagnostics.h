@@ -1,5 +1,6 @@
 // ParseDiagnostics: why a text could not be read, and where, as the
-// diagnostics overloads of UnitsFormatter::Parse report it.
+// diagnostics overloads of UnitsFormatter::Parse and of the symbol string
+// setters report it.
 #pragma once
 
 namespace norvel {
@@ -19,7 +20,8 @@ enum ParseProblem {
     ePPNothingRead = 7,           ///< a text of spaces and nothing else
     ePPIncomplete = 8,            ///< the text ends before it is whole: inside a number ("5e"),
                                   ///< in the front of a unit ("5 fe" for feet), after an operator ("5 m/")
-    ePPOther = 9                  ///< any other failure
+    ePPOther = 9,                 ///< any other failure
+    ePPMalformedPattern = 10      ///< a symbol string that breaks the pattern rules (at the character found)
 };
 
 /// What a diagnostics overload of Parse found. Set structSize to the size

@@ -169,6 +169,14 @@ public:
     ErrorCode SetSymbolParsingString(int symbol, const wchar_t* text);
     /// eENotSet when none is set, eEFailed when the buffer is too small.
     ErrorCode GetSymbolParsingString(int symbol, wchar_t* buffer, unsigned int capacity) const;
+    /// SetSymbolFormattingString, and when diagnostics is not null why the
+    /// pattern could not be set: ePPMalformedPattern with the position of
+    /// the character where its syntax breaks, ePPOther for any other refusal
+    /// (an unknown symbol, a pattern the symbol cannot take, one already
+    /// set for another symbol), ePPNone on success.
+    ErrorCode SetSymbolFormattingString(int symbol, const wchar_t* text, ParseDiagnostics* diagnostics);
+    /// SetSymbolParsingString with diagnostics, as SetSymbolFormattingString.
+    ErrorCode SetSymbolParsingString(int symbol, const wchar_t* text, ParseDiagnostics* diagnostics);
 
     // --- display names --------------------------------------------------
 

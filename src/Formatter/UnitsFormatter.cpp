@@ -295,6 +295,20 @@ ErrorCode UnitsFormatter::GetSymbolFormattingString(int symbol, wchar_t* buffer,
     });
 }
 
+ErrorCode UnitsFormatter::SetSymbolFormattingString(int symbol, const wchar_t* text, ParseDiagnostics* diagnostics)
+{
+    return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) {
+        return d.SetSymbolString(symbol, text, UnitsFormatterImp::eFormattingString, diagnostics);
+    });
+}
+
+ErrorCode UnitsFormatter::SetSymbolParsingString(int symbol, const wchar_t* text, ParseDiagnostics* diagnostics)
+{
+    return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) {
+        return d.SetSymbolString(symbol, text, UnitsFormatterImp::eParsingString, diagnostics);
+    });
+}
+
 ErrorCode UnitsFormatter::SetSymbolParsingString(int symbol, const wchar_t* text)
 {
     return Call(m_imp, eEFailed, [=](UnitsFormatterImp& d) { return d.SetSymbolParsingString(symbol, text); });

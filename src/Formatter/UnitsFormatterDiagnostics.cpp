@@ -116,6 +116,45 @@ bool IsOperand(Piece kind)
 
 } // namespace
 
+namespace {
+
+// Only what fits in the host's struct, which may be older and smaller.
+void Report(ParseDiagnostics found, ParseDiagnostics* diagnostics)
+{
+    const unsigned int hostSize = diagnostics->structSize;
+    const std::size_t size = hostSize < sizeof found ? hostSize : sizeof found;
+    found.structSize = hostSize;
+    std::memcpy(static_cast<void*>(diagnostics), &found, size);
+}
+
+} // namespace
+
+ErrorCode UnitsFormatterImp::SetSymbolString(int symbol, const wchar_t* text, int kind,
+                                             ParseDiagnostics* diagnostics)
+{
+    const ErrorCode result = SetSymbolString(symbol, text, kind);
+    if (!diagnostics || diagnostics->structSize == 0)
+        return result;
+    ParseDiagnostics found;
+    if (result != eEOk) {
+        int length = 0;
+        while (text && text[length] != 0)
+            ++length;
+        std::vector<std::wstring> texts;
+        std::vector<int> parts;
+        std::size_t at = 0;
+        if (text && ParseSymbolString(text, texts, parts, &at) != 0) {
+            const int position = static_cast<int>(at);
+            found = Problem(ePPMalformedPattern, Utf16Offset(text, position),
+                            position < length ? Utf16Offset(text, position + 1) - Utf16Offset(text, position) : 0);
+        } else {
+            found = Problem(ePPOther, 0, Utf16Offset(text ? text : L"", length));
+        }
+    }
+    Report(found, diagnostics);
+    return result;
+}
+
 ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit, ParseDiagnostics* diagnostics) const
 {
     std::optional<DimensionTag> readTag;
@@ -134,11 +173,7 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& value, int unit,
             found.length = Utf16Offset(text, end) - found.position;
         }
     }
-    // Only what fits in the host's struct, which may be older and smaller.
-    const unsigned int hostSize = diagnostics->structSize;
-    const std::size_t size = hostSize < sizeof found ? hostSize : sizeof found;
-    found.structSize = hostSize;
-    std::memcpy(static_cast<void*>(diagnostics), &found, size);
+    Report(found, diagnostics);
     return result;
 }
 

@@ -141,9 +141,14 @@ public:
     /// The entry of exactly symbol in the map of kind, or null.
     const SymbolStringEntry* FindSymbolString(int symbol, int kind) const;
     /// Splits a pattern into literal texts and placeholder numbers; 0 on
-    /// success, 1 on a syntax error (texts and parts are then unspecified).
+    /// success, 1 on a syntax error (texts and parts are then unspecified,
+    /// and errorAt, when not null, receives the index of the character the
+    /// error was found at, the pattern's length when it ended too soon).
     static int ParseSymbolString(const std::wstring& pattern, std::vector<std::wstring>& texts,
-                                 std::vector<int>& parts);
+                                 std::vector<int>& parts, std::size_t* errorAt = nullptr);
+    /// SetSymbolString, filling diagnostics (when not null) with where a
+    /// pattern that could not be set is malformed.
+    ErrorCode SetSymbolString(int symbol, const wchar_t* text, int kind, ParseDiagnostics* diagnostics);
 
     // --- display names ----------------------------------------------------
     ErrorCode GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const;

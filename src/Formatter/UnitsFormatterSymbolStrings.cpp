@@ -143,18 +143,24 @@ ErrorCode UnitsFormatterImp::SetSymbolString(int symbol, const wchar_t* text, in
 }
 
 int UnitsFormatterImp::ParseSymbolString(const std::wstring& pattern, std::vector<std::wstring>& texts,
-                                         std::vector<int>& parts)
+                                         std::vector<int>& parts, std::size_t* errorAt)
 {
+    const int kSyntaxError = 1;
+    std::size_t i = 0;
+    auto fail = [&]() {
+        if (errorAt)
+            *errorAt = i;
+        return kSyntaxError;
+    };
     texts.assign(1, std::wstring());
     parts.clear();
     const std::size_t n = pattern.size();
-    std::size_t i = 0;
     bool afterPlaceholder = false;
     while (i < n) {
         const wchar_t c = pattern[i];
         if (c == L'{') {
             if (afterPlaceholder)
-                return 1;
+                return fail();
             if (i + 1 < n && pattern[i + 1] == L'{') {
                 texts.back().push_back(L'{');
                 i += 2;
@@ -162,17 +168,17 @@ int UnitsFormatterImp::ParseSymbolString(const std::wstring& pattern, std::vecto
             }
             ++i;
             if (i >= n || pattern[i] < L'0' || pattern[i] > L'9')
-                return 1;
+                return fail();
             long long number = 0;
             while (i < n && pattern[i] >= L'0' && pattern[i] <= L'9') {
                 number = number * 10 + (pattern[i] - L'0');
                 // A part number past int is no part of any symbol.
                 if (number > INT_MAX)
-                    return 1;
+                    return fail();
                 ++i;
             }
             if (i >= n || pattern[i] != L'}')
-                return 1;
+                return fail();
             ++i;
             parts.push_back(static_cast<int>(number));
             afterPlaceholder = true;
@@ -180,7 +186,7 @@ int UnitsFormatterImp::ParseSymbolString(const std::wstring& pattern, std::vecto
         }
         if (c == L'}') {
             if (afterPlaceholder || i + 1 >= n || pattern[i + 1] != L'}')
-                return 1;
+                return fail();
             texts.back().push_back(L'}');
             i += 2;
             continue;

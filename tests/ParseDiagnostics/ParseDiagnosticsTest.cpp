@@ -172,3 +172,47 @@ TEST(ParseDiagnostics, QStringViewPositionsAreThoseOfTheView)
 }
 
 } // namespace
+
+namespace {
+
+struct PatternCase {
+    const wchar_t* pattern;
+    ErrorCode code;
+    ParseProblem problem;
+    int position;
+    int length;
+};
+
+TEST(SymbolStringDiagnostics, WhereAPatternBreaks)
+{
+    const PatternCase cases[] = {
+        {L"{0} yd", eEOk, ePPNone, 0, 0},
+        {L"{0}{1}", eEFailed, ePPMalformedPattern, 3, 1},  // a placeholder right after one
+        {L"{x} m", eEFailed, ePPMalformedPattern, 1, 1},   // no digit after "{"
+        {L"{0 m", eEFailed, ePPMalformedPattern, 2, 1},    // a placeholder not closed
+        {L"{0} m}", eEFailed, ePPMalformedPattern, 5, 1},  // a lone "}"
+        {L"m {", eEFailed, ePPMalformedPattern, 3, 0},     // ends inside a placeholder
+        {L"{9} m", eEFailed, ePPOther, 0, 5},              // well formed, but no part 9 of the symbol
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.pattern).toStdString());
+        for (bool parsing : {false, true}) {
+            UnitsFormatter f(L"en-US");
+            ParseDiagnostics d;
+            d.problem = ePPOther;
+            const ErrorCode code = parsing ? f.SetSymbolParsingString(Length::Symbol::m, c.pattern, &d)
+                                           : f.SetSymbolFormattingString(Length::Symbol::m, c.pattern, &d);
+            EXPECT_EQ(code, c.code);
+            EXPECT_EQ(d.problem, c.problem);
+            EXPECT_EQ(d.position, c.position);
+            EXPECT_EQ(d.length, c.length);
+        }
+    }
+    // Refused for an id no symbol has.
+    UnitsFormatter f(L"en-US");
+    ParseDiagnostics d;
+    EXPECT_EQ(f.SetSymbolParsingString(0x7F2001, L"{0} q", &d), eEFailed);
+    EXPECT_EQ(d.problem, ePPOther);
+}
+
+} // namespace

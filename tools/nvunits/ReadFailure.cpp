@@ -51,6 +51,7 @@ QString readFailure(const UnitResolver& resolver, const QString& text, int unit,
         return tr("cannot read \"%1\": there is nothing to read").arg(text);
     case ePPNone:
     case ePPOther:
+    case ePPMalformedPattern: // symbol strings only
         break;
     }
     return tr("cannot read \"%1\" as %2").arg(text, groupInText(resolver, unit & 0xFF000, english));
