@@ -16,8 +16,19 @@ namespace norvel::platform::core::units {
 using locale::LocaleUtil;
 
 namespace {
+
 const char kSourcePath[] = "src/Common/NvUnitsManagerImp";
+
+// A copy of its own for a reader on another thread. A shared copy would have
+// the reader drop its reference after the lock while a setter frees the text;
+// the count is atomic, but its decrement happens inside Qt, where a thread
+// checker cannot see it, so it would report a race on every such pair.
+QString DetachedCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
 }
+
+} // namespace
 
 UnitsManagerImp::UnitsManagerImp()
     : m_threeLetterName(locale::kDefaultThreeLetterName), m_localeId(locale::UserDefaultLcid())
@@ -43,7 +54,7 @@ UnitsManagerImp* UnitsManagerImp::Instance()
 QString UnitsManagerImp::GetCurrentLocale() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_currentLocale;
+    return DetachedCopy(m_currentLocale);
 }
 
 const char* UnitsManagerImp::GetCurrentLocaleThreeLetterISOLanguageName() const
@@ -61,7 +72,7 @@ unsigned long UnitsManagerImp::GetLocaleId() const
 QString UnitsManagerImp::GetTranslatorFilesPath() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_translatorFilesPath;
+    return DetachedCopy(m_translatorFilesPath);
 }
 
 bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
