@@ -96,6 +96,7 @@ FieldReading ReadFieldText(const UnitsFormatter& formatter, const QString& text,
         reading.reason = Tr("Cannot be read as a quantity");
         return reading;
     case ePPNone:
+    case ePPMalformedPattern: // a symbol string's own problem, never a typed text's
         reading.reason = Tr("Cannot be read as a quantity");
         break;
     }
