@@ -176,6 +176,22 @@ LOCALE_NUMBERS = [
 ]
 CASES += [("numbers of " + locale, ["--locale", locale, "format", "-1234567.891", "m"], None, 0,
            "^" + re.escape(text + " m") + "\n$", None) for locale, text in LOCALE_NUMBERS]
+# The tool's own messages in each further locale, with the library's group
+# names set in where they need no inflection (a mass read where a length was
+# asked for).
+LOCALE_WRONG_DIMENSION = [
+    ("es-ES", "«5 kg» es del tipo Masa, no del tipo Longitud"),
+    ("it-IT", "«5 kg» è del tipo Massa, non del tipo Lunghezza"),
+    ("pt-BR", "“5 kg” é do tipo Massa, e não do tipo Comprimento"),
+    ("ja-JP", "「5 kg」は質量であり、長さではありません"),
+    ("zh-CN", "“5 kg”是质量，而不是长度"),
+    ("zh-TW", "「5 kg」是質量，而不是長度"),
+    ("ko-KR", "“5 kg”: 질량 유형이며 길이 유형이 아닙니다"),
+    ("ru-RU", "«5 kg» относится к типу Масса, а не к типу Длина"),
+    ("pl-PL", "„5 kg” jest typu Masa, a nie typu Długość"),
+]
+CASES += [("wrong dimension in " + locale, ["--locale", locale, "convert", "5 kg", "m"], None, 2, None,
+           "^" + re.escape("nvunits: " + text) + "\n$") for locale, text in LOCALE_WRONG_DIMENSION]
 CASES += [
     # Each number option still overrides one convention; --plain-numbers
     # keeps the defaults; the numbers a locale reads.
