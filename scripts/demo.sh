@@ -1,6 +1,6 @@
 #!/bin/sh
 # The main job: nvunits, as built, on a handful of real conversions in
-# three locales. Each command line is shown before its output.
+# several locales. Each command line is shown before its output.
 set -u
 BUILD_DIR=${1:-build}
 BIN_DIR=$(cd "$BUILD_DIR/bin" 2>/dev/null && pwd) || BIN_DIR=""
@@ -24,11 +24,21 @@ nvunits format 30.5 in 0x702016
 nvunits --precision 4 format 12.5 0x8002 0x408002
 nvunits convert "N 45°30' E" 0x508002
 nvunits format 1234567.891 m
-nvunits --locale de-DE --decimal-separator , --group-separator . format 1234567.891 m
+nvunits convert "5 ft 3 1/2 in" m
+nvunits convert "1013.25 hPa" psi
+nvunits convert "3 m × 4 m" "sq ft"
+nvunits --locale de-DE format 1234567.891 m
 nvunits --locale de-DE names symbols 0x30001
-nvunits --locale fr-FR --decimal-separator , convert "3 ft" m
+nvunits --locale fr-FR convert "3 ft" m
 nvunits --locale fr-FR names formats
+nvunits --locale ja-JP names units 0x2000 | head -n 5
+nvunits --locale es-ES parse "1234,5 m" cm
 COMMANDS
+
+# A text of the wrong dimension is refused with the reason, and exit status 2.
+printf '$ %s\n' 'nvunits convert "5 kg" m'
+nvunits convert "5 kg" m 2>&1
+[ $? -eq 2 ] || status=1
 
 # Batch mode goes on past a line it cannot read, reports it, and exits with 2.
 printf '$ %s\n' "printf '1 m\\n5 #\\n2'\\''6\"\\n' | nvunits --batch convert in"
