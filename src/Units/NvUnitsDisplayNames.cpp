@@ -199,9 +199,11 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
 // LocaleUtil::Translate with the context already in UTF-8: the names are
 // asked for by the thousand when a locale is built, and converting the
 // context and an ASCII key for each of them cost more than the look-up.
-// A text the locale's translator lacks is the English one, from english
-// when it is given, so that a partial translation never shows a key.
-QString Translate(const QTranslator& translator, const QTranslator* english, const char* context,
+// A text the locale's translator lacks is the English one, from the
+// translator english() gives when it gives one, so that a partial
+// translation never shows a key; english is asked only then.
+template <typename English>
+QString Translate(const QTranslator& translator, const English& english, const char* context,
                   const QString& source)
 {
     char ascii[128];
@@ -222,13 +224,16 @@ QString Translate(const QTranslator& translator, const QTranslator* english, con
     }
     QString result = translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
                                           : translator.translate(context, key, nullptr, -1);
-    if (result.isEmpty() && english)
-        result = english->translate(context, key, nullptr, -1);
+    if (result.isEmpty()) {
+        if (const QTranslator* donor = english())
+            result = donor->translate(context, key, nullptr, -1);
+    }
     return result.isEmpty() ? source : result;
 }
 
+template <typename English>
 QString TranslateName(const QMap<int, const QString*>& map, int id, const QTranslator& translator,
-                      const QTranslator* english, const char* context)
+                      const English& english, const char* context)
 {
     const auto it = map.constFind(id);
     if (it == map.constEnd())
@@ -394,19 +399,16 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
 
     // The English files answer for the texts a translation lacks; not where
     // they are the locale's own files (en-US, or a host's single folder).
-    const QLatin1String english("en-US");
-    if (m_locale != english) {
-        const QString englishUnits = resolve(kUnitsFile, english);
-        if (!englishUnits.isEmpty() && englishUnits != unitsFile) {
-            if (const auto image = LoadTranslationImage(englishUnits))
-                m_englishUnitsTranslator = TranslatorOf(image);
-        }
-        const QString englishSymbols = resolve(kSymbolsFile, english);
-        if (!englishSymbols.isEmpty() && englishSymbols != symbolsFile) {
-            if (const auto image = LoadTranslationImage(englishSymbols))
-                m_englishSymbolsTranslator = TranslatorOf(image);
-        }
-    }
+    // They are looked for at the first missing text (EnglishTranslator).
+    // A copy of its own: sharing the manager's string would let this object
+    // release the manager's text on another thread, after the manager
+    // replaced it, which Qt's reference count does not make visible to the
+    // thread checker.
+    m_translatorFilesPath = QString(translatorFilesPath.constData(), translatorFilesPath.size());
+    const bool english = m_locale != QLatin1String("en-US");
+    m_englishUnits.enabled = m_englishSymbols.enabled = english;
+    m_englishUnits.ownFile = unitsFile;
+    m_englishSymbols.ownFile = symbolsFile;
 
     const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
         module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
@@ -416,22 +418,38 @@ void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
         m_alternateSymbolsBytes = alternates->bytes;
 }
 
+const QTranslator* UnitsDisplayNames::EnglishTranslator(EnglishDonor& donor, const char* fileName) const
+{
+    if (!donor.enabled)
+        return nullptr;
+    std::call_once(donor.loaded, [&] {
+        const QString file = locale::LocaleUtil::ResolveTranslatorFile(
+            QLatin1String(kModuleName), QLatin1String(fileName), QStringLiteral("en-US"), m_translatorFilesPath);
+        if (file.isEmpty() || file == donor.ownFile)
+            return;
+        if (const auto image = LoadTranslationImage(file))
+            donor.translator = TranslatorOf(image);
+    });
+    return donor.translator.get();
+}
+
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
-    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, m_englishUnitsTranslator.get(),
-                         "UnitGroup");
+    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
+    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, english, "UnitGroup");
 }
 
 QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
-    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, m_englishUnitsTranslator.get(),
-                         "UnitType");
+    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
+    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, english, "UnitType");
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
 {
-    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator,
-                         m_englishUnitsTranslator.get(), "NumberFormat");
+    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
+    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator, english,
+                         "NumberFormat");
 }
 
 QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
@@ -443,8 +461,8 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(TypeOf(symbolId));
-    return Translate(*m_symbolsTranslator, m_englishSymbolsTranslator.get(), UnitSymbolContext(symbolId).constData(),
-                     entry->key);
+    const auto english = [this] { return EnglishTranslator(m_englishSymbols, kSymbolsFile); };
+    return Translate(*m_symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)

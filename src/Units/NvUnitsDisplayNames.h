@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <mutex>
 
 namespace norvel::platform::core::units {
 
@@ -64,10 +65,21 @@ private:
     std::shared_ptr<const QTranslator> m_symbolsTranslator;
     std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
     QByteArray m_alternateSymbolsBytes; // the checked file it was loaded from, if it was
-    // The en-US texts for those a translation lacks; null where there are
-    // no other English files to ask.
-    std::shared_ptr<const QTranslator> m_englishUnitsTranslator;
-    std::shared_ptr<const QTranslator> m_englishSymbolsTranslator;
+    // The en-US texts for those a translation lacks. A full translation
+    // lacks none, so the English file is found and loaded at the first text
+    // that is missing, not with the object; once, whichever thread asks.
+    // Disabled where there are no other English files to ask.
+    struct EnglishDonor {
+        bool enabled = false;
+        QString ownFile; // the locale's own file, which answers already
+        std::once_flag loaded;
+        std::shared_ptr<const QTranslator> translator; // null when there is none
+    };
+    const QTranslator* EnglishTranslator(EnglishDonor& donor, const char* fileName) const;
+
+    QString m_translatorFilesPath; // as it was when the object was built
+    mutable EnglishDonor m_englishUnits;
+    mutable EnglishDonor m_englishSymbols;
 
     static LocaleBuildStep s_localeBuildStep;
 };
