@@ -7,12 +7,15 @@
 #include "NvUnitsManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <set>
 #include <string>
 #include <thread>
@@ -177,6 +180,45 @@ TEST(Threads, TwoCopiesOfOneFormatterOnTwoThreadsAnswerAsOneThreadDoes)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_EQ(original.GetNumberDecimalPrecision(), 6);
+}
+
+// The English texts a translation lacks are loaded at its first missing
+// text, which two copies of one formatter may reach on two threads at
+// once. The locale's units file here holds only symbol texts (a real file
+// of another kind), so every group name is missing from it.
+TEST(Threads, FirstMissingTextAskedOnTwoThreadsAtOnce)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/xx-MISS");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString unitsFile = folder + QStringLiteral("/NvCoreUnitsUI.qm");
+    QFile::remove(unitsFile);
+    const QString symbolsFile =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/de-DE/NvCoreUnitsUI_units_symbols.qm");
+    ASSERT_TRUE(QFile::copy(symbolsFile, unitsFile));
+    {
+        // The first formatter builds the locale; the one the threads share
+        // has asked for no text yet.
+        const UnitsFormatter builder(L"xx-MISS");
+        const UnitsFormatter original(L"xx-MISS");
+        const UnitsFormatter copies[2] = {original, original};
+        std::atomic<int> wrong{0};
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (const UnitsFormatter& copy : copies) {
+            threads.emplace_back([&] {
+                ++ready;
+                while (ready.load() < 2)
+                    std::this_thread::yield();
+                wchar_t name[64] = {0};
+                const bool right = copy.GetDisplayName(kLengthGroup, name, 64) == eEOk && std::wcscmp(name, L"Length") == 0;
+                wrong += right ? 0 : 1;
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+        EXPECT_EQ(wrong.load(), 0);
+    }
+    QDir(folder).removeRecursively();
 }
 
 } // namespace
