@@ -87,12 +87,7 @@ void UnitsLineEdit::setUnit(int unit, int symbol)
     m_symbol = symbol;
     m_validator->setUnit(unit);
     m_validator->setSymbol(symbol);
-    const bool changed = value != m_value;
-    m_value = value;
-    clearMark();
-    showValue();
-    if (changed)
-        emit valueChanged(m_value);
+    setValue(value);
 }
 
 void UnitsLineEdit::setSymbol(int symbol)
