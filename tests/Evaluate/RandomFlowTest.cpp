@@ -21,28 +21,18 @@ using tokens::Tok;
 namespace {
 
 struct Alphabet {
-    SpaceSymbol space;
-    DashSymbol dash;
-    DegreeSymbol degree;
-    PrimeSymbol prime;
-    DoublePrimeSymbol doublePrime;
-    NorthSymbol north;
-    SouthSymbol south;
-    EastSymbol east;
-    WestSymbol west;
-    DSymbol d;
-    GSymbol g;
     CustomSymbol* custom = nullptr;
     std::vector<IParseSymbol*> symbols;
 
     Alphabet()
     {
         Symbols& u = Shared();
+        tokens::BuiltInSymbols& b = tokens::BuiltIns();
         custom = CustomSymbol::Create(&u.m, {L"", L" metres"}, {0}, 0);
-        symbols = {&u.m,     &u.s,        &u.kg,     &u.degC,   &u.slash, &u.dot,  &u.caret,
-                   &u.sq,    &u.cube,     &u.lp,     &u.rp,     &space,   &dash,   &degree,
-                   &prime,   &doublePrime, &north,   &south,    &east,    &west,   &d,
-                   &g,       custom};
+        symbols = {&u.m,     &u.s,          &u.kg,     &u.degC,   &u.slash, &u.dot,  &u.caret,
+                   &u.sq,    &u.cube,       &u.lp,     &u.rp,     &b.space, &b.dash, &b.degree,
+                   &b.prime, &b.doublePrime, &b.north, &b.south,  &b.east,  &b.west, &b.d,
+                   &b.g,     custom};
     }
     ~Alphabet() { delete custom; }
 };
