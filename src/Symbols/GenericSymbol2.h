@@ -29,6 +29,12 @@ private:
     int m_unit;
     // Found once: the catalogue and its converters live as long as the process.
     const GenericConverter* m_converter;
+    // The unit is its dimension's base unit (factor 1, offset 0): a value
+    // in base units is already the number to write, and the conversion,
+    // which would return it bit for bit, is skipped. The catalogue never
+    // changes a converter after it is built, so this is settled here.
+    bool m_baseUnit = false;
+    DimensionTag m_baseTag;
 };
 
 /// A plain symbol whose display text differs from what it writes (the
