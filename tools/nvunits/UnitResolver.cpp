@@ -525,24 +525,7 @@ int UnitResolver::resolve(const QString& rawName, int accept, QString* error) co
         return fail(QStringLiteral("\"%1\" is ambiguous; it may be: %2")
                         .arg(name, candidates.join(QStringLiteral(", "))));
     }
-    // Nothing matched: offer the entries whose text contains the name.
-    QStringList candidates;
-    auto suggest = [&](const QVector<Entry>& entries) {
-        for (const Entry& e : entries)
-            if (candidates.size() < 8 && e.text.contains(name, Qt::CaseInsensitive))
-                candidates << describe(e.id);
-    };
-    if (accept & AcceptUnit)
-        suggest(m_unitNames);
-    if (accept & AcceptSymbol)
-        suggest(m_symbolTexts);
-    if (accept & AcceptGroup)
-        suggest(m_groupNames);
-    const QString what = accept == AcceptGroup ? QStringLiteral("unit group") : QStringLiteral("unit");
-    if (candidates.isEmpty())
-        return fail(QStringLiteral("unknown %1 \"%2\"").arg(what, name));
-    return fail(QStringLiteral("unknown %1 \"%2\"; did you mean: %3")
-                    .arg(what, name, candidates.join(QStringLiteral(", "))));
+    return fail(unknown(name, accept));
 }
 
 } // namespace nvunits
