@@ -235,6 +235,43 @@ def run_cases(binary):
     return failures
 
 
+# Output written to one stream as a terminal shows it (standard error into
+# standard output): results are buffered, so each error line must still come
+# after the results of the lines before it, and everything must be out when
+# the process ends. (name, arguments, stdin, exit status, exact merged output)
+MERGED_CASES = [
+    ("errors stay between the results around them", ["--batch", "convert", "km/h"],
+     "1 m/s\nxx\n2 m/s\n5 kg\n", 2,
+     '3.60 km/h\nnvunits: line 2: cannot read "xx": unknown word "xx"\n7.20 km/h\n'
+     'nvunits: line 4: "5 kg" is a mass, not a velocity\n'),
+    ("a usage error after nothing written", ["convert", "1 m", "qq"], None, 1,
+     'nvunits: unknown unit "qq"\nTry \'nvunits --help\' for more information.\n'),
+    # More than any stream buffer holds, then an error: the results before
+    # it are all written first, and the last ones after it too.
+    ("a long run is written whole", ["--batch", "convert", "km/h"], "1 m/s\n" * 30000 + "xx\n" + "2 m/s\n" * 3, 2,
+     "3.60 km/h\n" * 30000 + 'nvunits: line 30001: cannot read "xx": unknown word "xx"\n' + "7.20 km/h\n" * 3),
+]
+
+
+def run_merged_cases(binary):
+    failures = []
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    for name, args, stdin, status, expected in MERGED_CASES:
+        result = subprocess.run([binary] + args, input=(stdin or "").encode(), stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, env=env, timeout=60)
+        got = result.stdout.decode("utf-8", "replace")
+        errors = []
+        if result.returncode != status:
+            errors.append(f"exit status {result.returncode}, expected {status}")
+        if got != expected:
+            first = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
+            errors.append(f"output differs at character {first}: got {got[first:first + 80]!r}, "
+                          f"expected {expected[first:first + 80]!r} ({len(got)} vs {len(expected)} characters)")
+        if errors:
+            failures.append(f"[{name}] nvunits {shlex.join(args)}\n    " + "\n    ".join(errors))
+    return failures
+
+
 def readme_examples(readme):
     """Yields (command line, expected stdout) from ```console blocks."""
     text = open(readme, encoding="utf-8").read()
@@ -276,7 +313,7 @@ def main():
     parser.add_argument("--readme")
     parser.add_argument("suite", choices=["cases", "readme"])
     options = parser.parse_args()
-    failures = run_cases(options.nvunits) if options.suite == "cases" else run_readme(options.nvunits, options.readme)
+    failures = run_cases(options.nvunits) + run_merged_cases(options.nvunits) if options.suite == "cases" else run_readme(options.nvunits, options.readme)
     for failure in failures:
         print(failure)
     print(f"{len(failures)} failure(s)")

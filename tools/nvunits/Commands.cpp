@@ -478,4 +478,10 @@ int runCommand(CliSession& session, const QStringList& positional)
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 
+void flushOutput()
+{
+    out().flush();
+    err().flush();
+}
+
 } // namespace nvunits

@@ -10,4 +10,8 @@ namespace nvunits {
 
 int runCommand(CliSession& session, const QStringList& positional);
 
+/// Writes out whatever the commands' streams still hold, standard output
+/// first.
+void flushOutput();
+
 } // namespace nvunits

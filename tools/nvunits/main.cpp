@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -18,8 +19,23 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Ends the process once everything written has reached its file. The
+// catalogue, the locale tables and the application object would only be
+// torn down for the process to end right after, which cost more than the
+// conversion itself: nothing is left for their destructors to do, so they
+// are not run.
+[[noreturn]] void finish(int status)
+{
+    nvunits::flushOutput();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 } // namespace
 
+// Every way out goes through finish(), so that neither these locals nor the
+// library's statics are torn down.
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(quietMessages);
@@ -32,19 +48,19 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     if (!session.parse(QCoreApplication::arguments(), &error)) {
         err << "nvunits: " << error << Qt::endl << "Try 'nvunits --help' for more information." << Qt::endl;
-        return nvunits::ExitUsage;
+        finish(nvunits::ExitUsage);
     }
     if (session.helpRequested()) {
         QTextStream(stdout) << session.helpText();
-        return nvunits::ExitOk;
+        finish(nvunits::ExitOk);
     }
     if (session.versionRequested()) {
         QTextStream(stdout) << "nvunits " << NVUNITS_VERSION << Qt::endl;
-        return nvunits::ExitOk;
+        finish(nvunits::ExitOk);
     }
     if (!session.setUp(&error)) {
         err << "nvunits: " << error << Qt::endl;
-        return nvunits::ExitUsage;
+        finish(nvunits::ExitUsage);
     }
-    return nvunits::runCommand(session, session.positional());
+    finish(nvunits::runCommand(session, session.positional()));
 }
