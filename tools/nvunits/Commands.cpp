@@ -14,7 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
+#include <string>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -65,9 +66,8 @@ const int kReliableDigits = 15;
 // base value holds: kReliableDigits of the largest of the result, the base
 // value and the scale's zero, each in the target unit. A unit without an
 // offset keeps its value as read.
-double withoutOffsetNoise(double value, int unit)
+double withoutOffsetNoise(double value, const UnitConverter* converter)
 {
-    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
     if (!converter || converter->GetOffset() == 0.0 || converter->GetFactor() == 0.0 || !std::isfinite(value))
         return value;
     const double zero = converter->GetOffset() / converter->GetFactor(); // base 0 in the unit, negated
@@ -120,6 +120,23 @@ bool readLine(std::FILE* in, QByteArray& line, bool& tooLong)
     return true;
 }
 
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// What QString::trimmed() leaves nothing of, for ASCII: the C white space.
+bool isAsciiBlank(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+    return true;
+}
+
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong
 // form, no surrogate, nothing above U+10FFFF.
 bool isUtf8(const QByteArray& bytes)
@@ -156,30 +173,119 @@ bool isUtf8(const QByteArray& bytes)
     return true;
 }
 
-// One item of a command: the text it reads, and a message on failure.
-using Item = std::function<bool(const QString& input, QString* result, QString* error)>;
+// One item a command reads: the text as the library takes it (UTF-16 units,
+// terminated) and, made only when a message or a step on Qt strings needs
+// it, as a QString. A line of plain ASCII goes straight to the library's
+// buffer, without a QString on the way.
+class ItemText {
+public:
+    void set(const QString& text)
+    {
+        m_text = text;
+        m_haveText = true;
+        toWide(text, m_wide);
+    }
+    /// bytes must be ASCII only.
+    void setAscii(const QByteArray& bytes)
+    {
+        m_haveText = false;
+        m_wide.resize(size_t(bytes.size()) + 1);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            m_wide[size_t(i)] = wchar_t(static_cast<unsigned char>(bytes[i]));
+        m_wide[size_t(bytes.size())] = L'\0';
+    }
+    const wchar_t* wide() const { return m_wide.data(); }
+    const QString& text() const
+    {
+        if (!m_haveText) {
+            m_text = fromWide(m_wide.data());
+            m_haveText = true;
+        }
+        return m_text;
+    }
 
+private:
+    std::vector<wchar_t> m_wide;
+    mutable QString m_text;
+    mutable bool m_haveText = false;
+};
+
+// Results on standard output, gathered as UTF-8 and written a large block
+// at a time. flush() writes what is gathered before an error line goes to
+// standard error, so that the two streams keep the order of the lines.
+class ResultWriter {
+public:
+    ResultWriter() { out().flush(); }
+
+    /// One result line; text is terminated.
+    void line(const wchar_t* text)
+    {
+        const size_t start = m_bytes.size();
+        size_t length = 0;
+        bool ascii = true;
+        for (; text[length] != L'\0'; ++length)
+            ascii = ascii && unsigned(text[length]) < 0x80;
+        if (!ascii) {
+            line(fromWide(text));
+            return;
+        }
+        m_bytes.resize(start + length + 1);
+        char* to = &m_bytes[start];
+        for (size_t i = 0; i < length; ++i)
+            to[i] = char(text[i]);
+        to[length] = '\n';
+        flushIfFull();
+    }
+    void line(const QString& text)
+    {
+        m_bytes += text.toUtf8().toStdString();
+        m_bytes += '\n';
+        flushIfFull();
+    }
+    void flush()
+    {
+        if (!m_bytes.empty())
+            std::fwrite(m_bytes.data(), 1, m_bytes.size(), stdout);
+        m_bytes.clear();
+        std::fflush(stdout);
+    }
+
+private:
+    static constexpr size_t kBlockBytes = 64 * 1024;
+    void flushIfFull()
+    {
+        if (m_bytes.size() >= kBlockBytes) {
+            std::fwrite(m_bytes.data(), 1, m_bytes.size(), stdout);
+            m_bytes.clear();
+        }
+    }
+    std::string m_bytes;
+};
+
+// Runs item on each input: the command line's, or with --batch each line of
+// standard input. item(input, writer, error) writes its one result line
+// with the writer and returns true, or returns false with error set.
+template <typename Item>
 int runItems(const CliSession& session, const QStringList& inputs, const Item& item)
 {
     int status = ExitOk;
-    auto runOne = [&](const QString& input, int line) {
-        QString result;
-        QString error;
-        // Results are buffered and written in large blocks; the buffer is
-        // flushed before each error line, so that standard output and
-        // standard error still interleave in the order of the lines.
-        if (item(input, &result, &error)) {
-            out() << result << '\n';
-        } else {
-            out().flush();
+    ResultWriter writer;
+    QString error;
+    auto runOne = [&](const ItemText& input, int line) {
+        if (!item(input, writer, &error)) {
+            writer.flush();
             printError(error, line);
+            error.clear();
             status = ExitInput;
         }
     };
+    ItemText input;
     if (!session.batch()) {
-        for (const QString& input : inputs)
+        for (const QString& text : inputs) {
+            input.set(text);
             runOne(input, 0);
-        out().flush();
+        }
+        writer.flush();
         return status;
     }
     // Standard input is UTF-8 whatever its first bytes look like; a line
@@ -191,54 +297,69 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
         ++line;
         if (line == 1 && bytes.startsWith("\xEF\xBB\xBF"))
             bytes.remove(0, 3); // a UTF-8 byte order mark
+        const bool ascii = isAscii(bytes);
         QString problem;
         if (tooLong)
             problem = QStringLiteral("line longer than %1 bytes").arg(kMaxLineBytes);
         else if (bytes.contains('\0'))
             problem = QStringLiteral("line holds a NUL character");
-        else if (!isUtf8(bytes))
+        else if (!ascii && !isUtf8(bytes))
             problem = QStringLiteral("line is not UTF-8");
         if (!problem.isEmpty()) {
-            out().flush();
+            writer.flush();
             printError(problem, line);
             status = ExitInput;
             continue;
         }
-        const QString text = QString::fromUtf8(bytes);
-        if (text.trimmed().isEmpty())
-            continue;
-        runOne(text, line);
+        if (ascii) {
+            if (isAsciiBlank(bytes))
+                continue;
+            input.setAscii(bytes);
+        } else {
+            const QString text = QString::fromUtf8(bytes);
+            if (text.trimmed().isEmpty())
+                continue;
+            input.set(text);
+        }
+        runOne(input, line);
     }
-    out().flush();
+    writer.flush();
     return status;
 }
 
+// What Format wrote for value, into buffer (capacity elements); false when
+// it cannot be written. Format terminates what it writes, so the buffer
+// needs no clearing.
+bool formatInto(const UnitsFormatter& f, double value, int unit, int symbol, wchar_t* buffer, unsigned capacity)
+{
+    return f.Format(value, unit, buffer, capacity, symbol) == eEOk;
+}
+
+// Room for any text a symbol writes for one value.
+constexpr unsigned kFormatCapacity = 512;
+
 bool formatWith(const UnitsFormatter& f, double value, int unit, int symbol, QString* result)
 {
-    // Format terminates what it writes, so the buffer needs no clearing.
-    constexpr unsigned kCapacity = 512;
-    wchar_t buffer[kCapacity];
-    if (f.Format(value, unit, buffer, kCapacity, symbol) != eEOk)
+    wchar_t buffer[kFormatCapacity];
+    if (!formatInto(f, value, unit, symbol, buffer, kFormatCapacity))
         return false;
     *result = fromWide(buffer);
     return true;
 }
 
 // Parse leaves value as it was when the text cannot be read; diagnostics,
-// when given, then say why. wide is the caller's buffer, kept from line to
-// line.
-bool parseAs(const UnitsFormatter& f, const QString& text, int unit, double* value, std::vector<wchar_t>& wide,
-             ParseDiagnostics* diagnostics)
+// when given, then say why.
+bool parseAs(const UnitsFormatter& f, const wchar_t* text, int unit, double* value, ParseDiagnostics* diagnostics)
 {
-    return f.Parse(toWide(text, wide), *value, unit, diagnostics) == eEOk;
+    return f.Parse(text, *value, unit, diagnostics) == eEOk;
 }
 
 // Whether text is a number without a unit: it reads as a pure number too,
 // which no quantity of another dimension does.
-bool unitless(const UnitsFormatter& f, const QString& text, std::vector<wchar_t>& wide)
+bool unitless(const UnitsFormatter& f, const wchar_t* text)
 {
     double value = 0.0;
-    return f.Parse(toWide(text, wide), value, UnitIds::Dimensionless::Unit::Unitless) == eEOk;
+    return f.Parse(text, value, UnitIds::Dimensionless::Unit::Unitless) == eEOk;
 }
 
 // A value in an expression no catalogue unit matches ("hPa"): the number as
@@ -282,38 +403,44 @@ int readCommand(CliSession& session, const UnitResolver& resolver, const QString
     UnitsFormatter* latin = session.latinDigitsReader();
     if (latin)
         latin->SetDefaultUnit(unit);
-    std::vector<wchar_t> wide;
+    std::vector<wchar_t> withExpression; // a bare number followed by the expression, kept from line to line
+    wchar_t written[kFormatCapacity];
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
-                    [&](const QString& text, QString* result, QString* message) {
+                    [&](const ItemText& input, ResultWriter& out, QString* message) {
                         double value = 0.0;
                         ParseDiagnostics diagnostics;
                         // A bare number means the expression's own unit: it is
                         // read with the expression after it.
-                        const bool bareInExpression = !target.unit && unitless(f, text, wide)
-                            && parseAs(f, text + QLatin1Char(' ') + target.text, unit, &value, wide, nullptr);
-                        if (!bareInExpression && !parseAs(f, text, unit, &value, wide, &diagnostics)
-                            && !(latin && parseAs(*latin, text, unit, &value, wide, nullptr))) {
-                            *message = readFailure(resolver, text, unit, diagnostics);
+                        const bool bareInExpression = !target.unit && unitless(f, input.wide())
+                            && parseAs(f, toWide(input.text() + QLatin1Char(' ') + target.text, withExpression),
+                                       unit, &value, nullptr);
+                        if (!bareInExpression && !parseAs(f, input.wide(), unit, &value, &diagnostics)
+                            && !(latin && parseAs(*latin, input.wide(), unit, &value, nullptr))) {
+                            *message = readFailure(resolver, input.text(), unit, diagnostics);
                             return false;
                         }
                         if (target.unit) {
-                            value = withoutOffsetNoise(value, unit);
+                            value = withoutOffsetNoise(value, probe);
                         } else {
                             double base = 0.0;
                             if (!probe || probe->ConvertToBase(value, &base, probe->GetDimTag()) != 0) {
-                                *message = readFailure(resolver, text, unit, diagnostics);
+                                *message = readFailure(resolver, input.text(), unit, diagnostics);
                                 return false;
                             }
                             value = (base - target.offset) / target.factor;
                         }
                         if (!writeBack) {
-                            *result = fullPrecision(value);
+                            out.line(fullPrecision(value));
                             return true;
                         }
                         if (!target.unit) {
-                            if (writeInExpression(f, resolver, value, target.text, result))
+                            QString result;
+                            if (writeInExpression(f, resolver, value, target.text, &result)) {
+                                out.line(result);
                                 return true;
-                        } else if (formatWith(f, value, unit, symbol, result)) {
+                            }
+                        } else if (formatInto(f, value, unit, symbol, written, kFormatCapacity)) {
+                            out.line(written);
                             return true;
                         }
                         *message = QStringLiteral("cannot write %1 with %2").arg(fullPrecision(value), args.last());
@@ -340,19 +467,22 @@ int formatCommand(const CliSession& session, const UnitResolver& resolver, const
     }
     const UnitsFormatter& f = session.formatter();
     return runItems(session, session.batch() ? QStringList() : QStringList{args.first()},
-                    [&](const QString& text, QString* result, QString* message) {
+                    [&](const ItemText& input, ResultWriter& out, QString* message) {
+                        const QString& text = input.text();
                         bool ok = false;
                         const double value = text.trimmed().toDouble(&ok);
                         if (!ok) {
                             *message = QStringLiteral("\"%1\" is not a number").arg(text);
                             return false;
                         }
-                        const bool written = unit ? formatWith(f, value, unit, symbol, result)
-                                                  : writeInExpression(f, resolver, value, target.text, result);
+                        QString result;
+                        const bool written = unit ? formatWith(f, value, unit, symbol, &result)
+                                                  : writeInExpression(f, resolver, value, target.text, &result);
                         if (!written) {
                             *message = QStringLiteral("cannot write %1 with that symbol").arg(text.trimmed());
                             return false;
                         }
+                        out.line(result);
                         return true;
                     });
 }
