@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,38 +89,40 @@ const int kMaxLineBytes = 256 * 1024;
 
 // One line of standard input without its line end ("\n" or "\r\n");
 // false at the end of the input. Beyond kMaxLineBytes the rest of the line
-// is passed over and tooLong set.
-bool readLine(std::FILE* in, QByteArray& line, bool& tooLong)
-{
-    line.resize(0);
-    tooLong = false;
-    bool any = false;
-    // Bytes gather in a small block and enter the line a block at a time:
-    // appending them one by one cost more than the line's conversion.
-    char block[256];
-    int used = 0;
-    int c;
-    while ((c = std::getc(in)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        if (line.size() + used < kMaxLineBytes) {
-            block[used++] = static_cast<char>(c);
-            if (used == int(sizeof block)) {
-                line.append(block, used);
-                used = 0;
-            }
-        } else {
+// is passed over and tooLong set. line refers to the reader's buffer, valid
+// until the next line is read.
+class LineReader {
+public:
+    // Standard input through the C++ stream, which takes a line out of its
+    // buffer in one search and hands over what a pipe or a terminal has
+    // sent so far (a line typed is read when it is typed); std::cin is tied
+    // to nothing else in the tool, so it need not follow C stdio.
+    LineReader() : m_buffer(size_t(kMaxLineBytes) + 1) { std::ios::sync_with_stdio(false); }
+
+    bool next(QByteArray& line, bool& tooLong)
+    {
+        tooLong = false;
+        std::cin.getline(m_buffer.data(), std::streamsize(m_buffer.size()));
+        std::streamsize length = std::cin.gcount();
+        if (std::cin.fail()) {
+            if (length == 0 || std::cin.bad())
+                return false; // the end of the input, nothing read
+            // The line fills the buffer and goes on.
             tooLong = true;
+            std::cin.clear();
+            std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        } else if (length > 0 && !std::cin.eof()) {
+            --length; // the line end the count includes
         }
+        if (!tooLong && length > 0 && m_buffer[size_t(length) - 1] == '\r')
+            --length;
+        line = QByteArray::fromRawData(m_buffer.data(), qsizetype(length));
+        return true;
     }
-    line.append(block, used);
-    if (!any)
-        return false;
-    if (!tooLong && line.endsWith('\r'))
-        line.chop(1);
-    return true;
-}
+
+private:
+    std::vector<char> m_buffer;
+};
 
 bool isAscii(const QByteArray& bytes)
 {
@@ -291,9 +295,10 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
     // Standard input is UTF-8 whatever its first bytes look like; a line
     // that cannot be read whole is an error of its own, and the run goes on.
     int line = 0;
+    LineReader reader;
     QByteArray bytes;
     bool tooLong = false;
-    while (readLine(stdin, bytes, tooLong)) {
+    while (reader.next(bytes, tooLong)) {
         ++line;
         if (line == 1 && bytes.startsWith("\xEF\xBB\xBF"))
             bytes.remove(0, 3); // a UTF-8 byte order mark
