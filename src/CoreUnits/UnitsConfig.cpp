@@ -3,6 +3,8 @@
 
 #include "CoreUnits/UnitsConfigImp.h"
 
+#include <cstring>
+
 namespace norvel::platform::core::units {
 
 UnitsConfig* UnitsConfig::GetInstance()
@@ -19,47 +21,48 @@ UnitsConfig::~UnitsConfig() = default;
 
 const UnitConverter* UnitsConfig::FindConverter(int id) const
 {
-    const UnitsConfigImp::Unit* unit = m_imp->FindUnitOfUnitOrSymbol(id);
-    return unit ? &unit->converter : nullptr;
+    const int unit = UnitsConfigImp::FindUnitOfUnitOrSymbol(id);
+    return unit < 0 ? nullptr : &m_imp->Converter(unit);
 }
 
 int UnitsConfig::FindUnitGroup(const DimensionTag& tag) const
 {
-    for (const UnitsConfigImp::Group& group : m_imp->groups()) {
-        if (group.unitCount > 0 && group.tag == tag)
-            return group.id;
+    for (int g = 0; g < UnitsConfigImp::GroupCount(); ++g) {
+        if (UnitsConfigImp::GroupAt(g).unitCount > 0 && UnitsConfigImp::GroupTag(g) == tag)
+            return UnitsConfigImp::GroupAt(g).id;
     }
     return 0;
 }
 
 int UnitsConfig::GetUnitGroups(int* out) const
 {
-    const auto& groups = m_imp->groups();
+    const int count = UnitsConfigImp::GroupCount();
     if (out) {
-        for (size_t g = 0; g < groups.size(); ++g)
-            out[g] = groups[g].id;
+        for (int g = 0; g < count; ++g)
+            out[g] = UnitsConfigImp::GroupAt(g).id;
     }
-    return int(groups.size());
+    return count;
 }
 
 int UnitsConfig::GetUnitTypes(int group, int* out) const
 {
-    const UnitsConfigImp::Group* g = m_imp->FindGroup(group);
-    if (!g)
+    const int index = UnitsConfigImp::FindGroup(group);
+    if (index < 0)
         return 0;
+    const UnitsConfigImp::Group g = UnitsConfigImp::GroupAt(index);
     if (out) {
-        for (int u = 0; u < g->unitCount; ++u)
-            out[u] = m_imp->units()[g->firstUnit + u].converter.GetUnitId();
+        for (int u = 0; u < g.unitCount; ++u)
+            out[u] = UnitsConfigImp::UnitIdAt(g.firstUnit + u);
     }
-    return g->unitCount;
+    return g.unitCount;
 }
 
 int UnitsConfig::GetUnitSymbols(int type, int* out) const
 {
-    const UnitsConfigImp::Unit* unit = m_imp->FindUnit(type);
-    if (!unit)
+    const int unit = UnitsConfigImp::FindUnit(type);
+    if (unit < 0)
         return 0;
-    const int count = int(unit->symbolGlobalNames.size());
+    const int count = UnitsConfigImp::SymbolCountAt(unit);
     if (out) {
         for (int v = 1; v <= count; ++v)
             out[v - 1] = SymbolId(type, v);
@@ -69,10 +72,10 @@ int UnitsConfig::GetUnitSymbols(int type, int* out) const
 
 std::wstring UnitsConfig::GetGlobalName(int id) const
 {
-    const std::string* name = m_imp->GlobalName(id);
+    const char* name = UnitsConfigImp::GlobalName(id);
     if (!name)
         return std::wstring();
-    return std::wstring(name->begin(), name->end());
+    return std::wstring(name, name + std::strlen(name));
 }
 
 } // namespace norvel::platform::core::units

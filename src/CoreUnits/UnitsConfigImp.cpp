@@ -1,17 +1,90 @@
-// Builds the catalogue index from the table rows.
+// The catalogue index: constant rows worked out from the catalogue tables,
+// and the converters, made once from the table rows.
 #include "CoreUnits/UnitsConfigImp.h"
 
-#include "CoreUnits/GlobalNameRules.h"
 #include "CoreUnits/UnitCatalogue.h"
 
-#include <cstring>
-#include <string>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <new>
 
 namespace norvel::platform::core::units {
 
 namespace {
 
-const char kKeySeparators[] = " \t\n\v\f\r";
+struct GroupIndexRow {
+    int id;
+    std::uint32_t name; // offset in kNamePool
+    std::uint16_t firstUnit;
+    std::uint16_t unitCount;
+};
+
+struct UnitIndexRow {
+    int id;
+    std::uint32_t name; // offset in kNamePool
+    std::uint16_t firstSymbol; // index in kSymbolNames of variant 1
+    std::uint8_t symbolCount;
+};
+
+struct NameIdRow {
+    std::uint32_t name; // offset in kNamePool
+    int id;
+};
+
+#include "CoreUnits/UnitCatalogueIndex.inc"
+
+constexpr int kGroups = int(std::size(kGroupIndex));
+constexpr int kUnits = int(std::size(kUnitIndex));
+static_assert(kGroups == catalogue::kGroupCount, "one index row per unit group");
+
+// The converters live here, made by the index's constructor and never destroyed.
+alignas(UnitConverter) unsigned char g_converters[kUnits * sizeof(UnitConverter)];
+
+DimensionTag tagOf(const catalogue::GroupRow& row)
+{
+    return DimensionTag(row.dim[0], row.dim[1], row.dim[2], row.dim[3], row.dim[4], row.dim[5], row.dim[6]);
+}
+
+// Orders a name given by the caller against a pooled one, byte by byte; the
+// caller's name is known to be ASCII.
+int compareName(const wchar_t* name, const char* pooled)
+{
+    for (;; ++name, ++pooled) {
+        const unsigned a = unsigned(*name);
+        const unsigned b = static_cast<unsigned char>(*pooled);
+        if (a != b)
+            return a < b ? -1 : 1;
+        if (a == 0)
+            return 0;
+    }
+}
+
+// False for a null or empty name and for one with an element outside ASCII:
+// no global name could match it.
+bool isAsciiName(const wchar_t* name)
+{
+    if (!name || !*name)
+        return false;
+    for (const wchar_t* p = name; *p; ++p) {
+        const long c = long(*p);
+        if (c < 0 || c > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+int idByName(const wchar_t* name, const NameIdRow (&rows)[N])
+{
+    if (!isAsciiName(name))
+        return 0;
+    const NameIdRow* end = rows + N;
+    const NameIdRow* it = std::lower_bound(rows, end, name, [](const NameIdRow& row, const wchar_t* n) {
+        return compareName(n, kNamePool + row.name) > 0;
+    });
+    return it != end && compareName(name, kNamePool + it->name) == 0 ? it->id : 0;
+}
 
 } // namespace
 
@@ -24,137 +97,123 @@ const UnitsConfigImp& UnitsConfigImp::Instance()
 UnitsConfigImp::UnitsConfigImp()
 {
     int groupCount = 0;
-    int unitCount = 0;
-    const catalogue::GroupRow* groupRows = catalogue::Groups(&groupCount);
-    const catalogue::UnitRow* unitRows = catalogue::Units(&unitCount);
-
-    m_groups.reserve(groupCount);
-    for (int g = 0; g < groupCount; ++g) {
-        const catalogue::GroupRow& row = groupRows[g];
-        const DimensionTag tag(row.dim[0], row.dim[1], row.dim[2], row.dim[3], row.dim[4],
-                               row.dim[5], row.dim[6]);
-        m_groups.push_back(Group{GroupId(row.number), tag, row.globalName, 0, 0});
-        m_groupNames.emplace(row.globalName, GroupId(row.number));
-    }
-
-    // Rows come in id order, so each group's units are one run. The tables
-    // are sized once: a unit has its type name and about three symbols.
-    m_units.reserve(unitCount);
-    m_unitSlots.resize(m_groups.size());
-    m_typeNames.reserve(size_t(unitCount));
-    m_symbolNames.reserve(size_t(unitCount) * 3);
-    for (int u = 0; u < unitCount; ++u) {
-        const catalogue::UnitRow& row = unitRows[u];
-        const int groupNumber = GroupNumberOf(row.id);
-        if (groupNumber < 1 || groupNumber > groupCount)
-            continue;
-        Group& group = m_groups[groupNumber - 1];
-        if (group.unitCount == 0)
-            group.firstUnit = int(m_units.size());
-        ++group.unitCount;
-
-        Unit unit{UnitConverter(row.id, row.factor, row.offset, group.tag),
-                  GlobalNameRules::CamelCase(row.name), {}};
-        unit.symbolGlobalNames.push_back(GlobalNameRules::ForTypeNameSymbol(unit.globalName, 1));
-        // The keys are separated by white space; a stream per row would cost
-        // more than the rest of the catalogue's set-up.
-        const char* keys = row.keys ? row.keys : "";
-        for (;;) {
-            while (*keys && std::strchr(kKeySeparators, *keys))
-                ++keys;
-            if (!*keys)
-                break;
-            const char* end = keys;
-            while (*end && !std::strchr(kKeySeparators, *end))
-                ++end;
-            const std::string key(keys, end);
-            keys = end;
-            const int variant = int(unit.symbolGlobalNames.size()) + 1;
-            unit.symbolGlobalNames.push_back(key == "@"
-                ? GlobalNameRules::ForTypeNameSymbol(unit.globalName, variant)
-                : GlobalNameRules::FromKey(key));
-        }
-
-        m_typeNames.emplace(unit.globalName, row.id);
-        for (size_t v = 0; v < unit.symbolGlobalNames.size(); ++v)
-            m_symbolNames.emplace(unit.symbolGlobalNames[v], SymbolId(row.id, int(v + 1)));
-        std::vector<int>& slots = m_unitSlots[size_t(groupNumber - 1)];
-        const size_t slot = size_t(IndexOf(row.id) - 1);
-        if (slots.size() <= slot)
-            slots.resize(slot + 1, -1);
-        slots[slot] = int(m_units.size());
-        m_units.push_back(std::move(unit));
+    int rowCount = 0;
+    const catalogue::GroupRow* groups = catalogue::Groups(&groupCount);
+    const catalogue::UnitRow* rows = catalogue::Units(&rowCount);
+    for (int u = 0; u < kUnits; ++u) {
+        const int id = kUnitIndex[u].id;
+        const int group = GroupNumberOf(id) - 1;
+        const DimensionTag tag = group < groupCount ? tagOf(groups[group]) : DimensionTag();
+        // Both run in id order; a row that does not match (an index not
+        // regenerated after a change of the table) gives a converter that
+        // refuses to convert rather than another unit's factor.
+        const bool matches = u < rowCount && rows[u].id == id;
+        new (g_converters + u * sizeof(UnitConverter))
+            UnitConverter(id, matches ? rows[u].factor : 0.0, matches ? rows[u].offset : 0.0, tag);
     }
 }
 
-const UnitsConfigImp::Group* UnitsConfigImp::FindGroup(int groupId) const
+const UnitConverter& UnitsConfigImp::Converter(int unit) const
+{
+    return std::launder(reinterpret_cast<const UnitConverter*>(g_converters))[unit];
+}
+
+int UnitsConfigImp::GroupCount()
+{
+    return kGroups;
+}
+
+UnitsConfigImp::Group UnitsConfigImp::GroupAt(int index)
+{
+    const GroupIndexRow& row = kGroupIndex[index];
+    return Group{row.id, kNamePool + row.name, row.firstUnit, row.unitCount};
+}
+
+DimensionTag UnitsConfigImp::GroupTag(int index)
+{
+    return tagOf(catalogue::Groups(nullptr)[index]);
+}
+
+int UnitsConfigImp::FindGroup(int groupId)
 {
     if (groupId & ~kGroupMask)
-        return nullptr;
+        return -1;
     const int number = GroupNumberOf(groupId);
-    if (number < 1 || number > int(m_groups.size()))
-        return nullptr;
-    return &m_groups[number - 1];
+    if (number < 1 || number > kGroups)
+        return -1;
+    return number - 1;
 }
 
-const UnitsConfigImp::Unit* UnitsConfigImp::FindUnit(int typeId) const
+int UnitsConfigImp::UnitCount()
+{
+    return kUnits;
+}
+
+int UnitsConfigImp::UnitIdAt(int unit)
+{
+    return kUnitIndex[unit].id;
+}
+
+int UnitsConfigImp::SymbolCountAt(int unit)
+{
+    return kUnitIndex[unit].symbolCount;
+}
+
+int UnitsConfigImp::FindUnit(int typeId)
 {
     if ((typeId & ~kTypeMask) || IndexOf(typeId) == 0)
-        return nullptr;
-    const int group = GroupNumberOf(typeId);
-    if (group < 1 || group > int(m_unitSlots.size()))
-        return nullptr;
-    const std::vector<int>& slots = m_unitSlots[size_t(group - 1)];
-    const size_t slot = size_t(IndexOf(typeId) - 1);
-    if (slot >= slots.size() || slots[slot] < 0)
-        return nullptr;
-    return &m_units[size_t(slots[slot])];
+        return -1;
+    const int group = FindGroup(GroupOf(typeId));
+    if (group < 0)
+        return -1;
+    const GroupIndexRow& row = kGroupIndex[group];
+    const int index = IndexOf(typeId);
+    if (index > row.unitCount)
+        return -1;
+    // A group's unit types are numbered from 1 without gaps (the generator
+    // refuses a table that is not).
+    return row.firstUnit + index - 1;
 }
 
-const UnitsConfigImp::Unit* UnitsConfigImp::FindUnitOfUnitOrSymbol(int id) const
+int UnitsConfigImp::FindUnitOfUnitOrSymbol(int id)
 {
     if (id < 0 || (id & ~kIdMask) != 0)
-        return nullptr;
-    const Unit* unit = FindUnit(TypeOf(id));
-    if (!unit)
-        return nullptr;
-    const int variant = VariantOf(id);
-    if (variant > int(unit->symbolGlobalNames.size()))
-        return nullptr;
+        return -1;
+    const int unit = FindUnit(TypeOf(id));
+    if (unit < 0 || VariantOf(id) > kUnitIndex[unit].symbolCount)
+        return -1;
     return unit;
 }
 
-const std::string* UnitsConfigImp::GlobalName(int id) const
+const char* UnitsConfigImp::GlobalName(int id)
 {
     if (id < 0)
         return nullptr;
     if ((id & ~kGroupMask) == 0) {
-        const Group* group = FindGroup(id);
-        return group ? &group->globalName : nullptr;
+        const int group = FindGroup(id);
+        return group < 0 ? nullptr : kNamePool + kGroupIndex[group].name;
     }
-    const Unit* unit = FindUnitOfUnitOrSymbol(id);
-    if (!unit)
+    const int unit = FindUnitOfUnitOrSymbol(id);
+    if (unit < 0)
         return nullptr;
     const int variant = VariantOf(id);
-    return variant == 0 ? &unit->globalName : &unit->symbolGlobalNames[variant - 1];
+    const UnitIndexRow& row = kUnitIndex[unit];
+    return kNamePool + (variant == 0 ? row.name : kSymbolNames[row.firstSymbol + variant - 1]);
 }
 
-int UnitsConfigImp::GroupByName(const std::string& name) const
+int UnitsConfigImp::GroupByName(const wchar_t* name)
 {
-    const auto it = m_groupNames.find(name);
-    return it == m_groupNames.end() ? 0 : it->second;
+    return idByName(name, kGroupsByName);
 }
 
-int UnitsConfigImp::TypeByName(const std::string& name) const
+int UnitsConfigImp::TypeByName(const wchar_t* name)
 {
-    const auto it = m_typeNames.find(name);
-    return it == m_typeNames.end() ? 0 : it->second;
+    return idByName(name, kTypesByName);
 }
 
-int UnitsConfigImp::SymbolByName(const std::string& name) const
+int UnitsConfigImp::SymbolByName(const wchar_t* name)
 {
-    const auto it = m_symbolNames.find(name);
-    return it == m_symbolNames.end() ? 0 : it->second;
+    return idByName(name, kSymbolsByName);
 }
 
 } // namespace norvel::platform::core::units

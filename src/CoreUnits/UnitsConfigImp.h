@@ -1,64 +1,60 @@
 // The index over the catalogue table that UnitsConfig and UnitsUtilities answer
 // from: one converter per unit type, the symbol variants, and global names in
-// both directions. Built once, immutable afterwards, so reads need no lock.
+// both directions. The names and the index are constant arrays worked out
+// from the catalogue when the library is built; only the converters are made
+// in a process, once, on first use, and never torn down, so reads need no
+// lock and an exiting process does no work for them.
 #pragma once
 
 #include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 
-#include <string>
-#include <unordered_map>
-#include <vector>
-
 namespace norvel::platform::core::units {
 
 class UnitsConfigImp {
 public:
+    /// A unit group of the catalogue, by its place (0-based) in id order.
     struct Group {
         int id;
-        DimensionTag tag;
-        std::string globalName;
-        int firstUnit; // index into units()
+        const char* globalName;
+        int firstUnit; // unit index (0-based, catalogue order) of its first unit type
         int unitCount;
     };
-    struct Unit {
-        UnitConverter converter;
-        std::string globalName;
-        // Global names of variants 1..n; element v-1 is variant v.
-        std::vector<std::string> symbolGlobalNames;
-    };
 
-    /// The process-wide index, built on first use (thread-safe).
+    /// The process-wide index; its converters are made on first use (thread-safe).
     static const UnitsConfigImp& Instance();
 
-    const std::vector<Group>& groups() const { return m_groups; }
-    const std::vector<Unit>& units() const { return m_units; }
+    static int GroupCount();
+    static Group GroupAt(int index);
+    /// The dimension every unit type of the group at index carries.
+    static DimensionTag GroupTag(int index);
+    /// Index of a group id, or -1.
+    static int FindGroup(int groupId);
 
-    /// Group of a group id, or null.
-    const Group* FindGroup(int groupId) const;
-    /// Unit of a unit type id (variant 0), or null.
-    const Unit* FindUnit(int typeId) const;
-    /// Unit of a unit type id or of a symbol id with an existing variant, or null.
-    const Unit* FindUnitOfUnitOrSymbol(int id) const;
+    static int UnitCount();
+    static int UnitIdAt(int unit);
+    static int SymbolCountAt(int unit);
+    /// Unit index of a unit type id (variant 0), or -1.
+    static int FindUnit(int typeId);
+    /// Unit index of a unit type id or of a symbol id with an existing variant, or -1.
+    static int FindUnitOfUnitOrSymbol(int id);
+
     /// Global name of a group, unit type or symbol id; null if unknown.
-    const std::string* GlobalName(int id) const;
+    static const char* GlobalName(int id);
+    /// Reverse look-ups by global name; 0 for an unknown, null, empty or
+    /// non-ASCII name.
+    static int GroupByName(const wchar_t* name);
+    static int TypeByName(const wchar_t* name);
+    static int SymbolByName(const wchar_t* name);
 
-    /// Reverse look-ups by global name; 0 if unknown.
-    int GroupByName(const std::string& name) const;
-    int TypeByName(const std::string& name) const;
-    int SymbolByName(const std::string& name) const;
+    /// The converter of the unit at a valid unit index.
+    const UnitConverter& Converter(int unit) const;
 
 private:
+    // Makes the converters in storage of the library's own, where they stay
+    // until the process ends: they hold no resources, and an index with
+    // nothing to destroy registers nothing to run at exit.
     UnitsConfigImp();
-
-    std::vector<Group> m_groups;
-    std::vector<Unit> m_units;
-    // Index into m_units by group and type index (index - 1), -1 for no
-    // unit: every format and parse asks for a unit, and this costs no hashing.
-    std::vector<std::vector<int>> m_unitSlots;
-    std::unordered_map<std::string, int> m_groupNames;
-    std::unordered_map<std::string, int> m_typeNames;
-    std::unordered_map<std::string, int> m_symbolNames;
 };
 
 } // namespace norvel::platform::core::units

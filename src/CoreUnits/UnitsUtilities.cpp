@@ -51,17 +51,7 @@ ErrorCode copyName(const char* name, wchar_t* buffer, unsigned int capacity)
 
 const char* idName(int id)
 {
-    const std::string* name = UnitsConfigImp::Instance().GlobalName(id);
-    return name ? name->c_str() : nullptr;
-}
-
-// Id of a global name in one of the index's reverse look-ups; 0 if unknown.
-int idByName(const wchar_t* name, int (UnitsConfigImp::*byName)(const std::string&) const)
-{
-    std::string ascii;
-    if (!toAscii(name, &ascii))
-        return 0;
-    return (UnitsConfigImp::Instance().*byName)(ascii);
+    return UnitsConfigImp::GlobalName(id);
 }
 
 } // namespace
@@ -88,7 +78,7 @@ ErrorCode UnitsUtilities::GetGlobalName(NumberFormat format, wchar_t* buffer, un
 
 ErrorCode UnitsUtilities::GetUnitGroup(const wchar_t* name, ndp::IDesignPropertyUnits::teGroup& group)
 {
-    const int id = idByName(name, &UnitsConfigImp::GroupByName);
+    const int id = UnitsConfigImp::GroupByName(name);
     if (id == 0)
         return eEFailed;
     group = static_cast<ndp::IDesignPropertyUnits::teGroup>(id);
@@ -97,7 +87,7 @@ ErrorCode UnitsUtilities::GetUnitGroup(const wchar_t* name, ndp::IDesignProperty
 
 ErrorCode UnitsUtilities::GetUnitType(const wchar_t* name, ndp::IDesignPropertyUnits::teType& type)
 {
-    const int id = idByName(name, &UnitsConfigImp::TypeByName);
+    const int id = UnitsConfigImp::TypeByName(name);
     if (id == 0)
         return eEFailed;
     type = static_cast<ndp::IDesignPropertyUnits::teType>(id);
@@ -106,7 +96,7 @@ ErrorCode UnitsUtilities::GetUnitType(const wchar_t* name, ndp::IDesignPropertyU
 
 ErrorCode UnitsUtilities::GetUnitSymbol(const wchar_t* name, UnitSymbol& symbol)
 {
-    const int id = idByName(name, &UnitsConfigImp::SymbolByName);
+    const int id = UnitsConfigImp::SymbolByName(name);
     if (id == 0)
         return eEFailed;
     symbol = id;

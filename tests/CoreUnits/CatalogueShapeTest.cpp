@@ -1,5 +1,6 @@
 // Shape of the catalogue table: counts, dense numbering, unique keys and
 // global names, and a real factor and tag behind every unit type.
+#include "CoreUnits/GlobalNameRules.h"
 #include "CoreUnits/UnitCatalogue.h"
 #include "NvCoreUnits.h"
 
@@ -159,5 +160,44 @@ TEST(CatalogueShape, SharedTagsGoToTheFirstGroup)
                                  g[earlier].dim[6]);
             EXPECT_NE(e, tag) << g[earlier].name << " precedes " << g[k].name;
         }
+    }
+}
+
+// The global names are worked out from the table when the library is built;
+// they must be what the naming rules make of every row, and each converter
+// must carry its row's factor, offset and group tag.
+TEST(CatalogueShape, GlobalNamesAndConvertersAreTheRowsThemselves)
+{
+    UnitsConfig* config = UnitsConfig::GetInstance();
+    int groups = 0;
+    int units = 0;
+    const catalogue::GroupRow* g = catalogue::Groups(&groups);
+    const catalogue::UnitRow* rows = catalogue::Units(&units);
+    auto wide = [](const std::string& s) { return std::wstring(s.begin(), s.end()); };
+    for (int k = 0; k < groups; ++k)
+        EXPECT_EQ(config->GetGlobalName(g[k].number << 12), wide(g[k].globalName)) << g[k].name;
+    for (int u = 0; u < units; ++u) {
+        const catalogue::UnitRow& row = rows[u];
+        const std::string type = GlobalNameRules::CamelCase(row.name);
+        EXPECT_EQ(config->GetGlobalName(row.id), wide(type)) << row.name;
+        std::vector<std::string> symbols{GlobalNameRules::ForTypeNameSymbol(type, 1)};
+        for (const std::string& key : splitKeys(row.keys)) {
+            const int variant = int(symbols.size()) + 1;
+            symbols.push_back(key == "@" ? GlobalNameRules::ForTypeNameSymbol(type, variant)
+                                         : GlobalNameRules::FromKey(key));
+        }
+        ASSERT_EQ(config->GetUnitSymbols(row.id, nullptr), int(symbols.size())) << row.name;
+        for (size_t v = 0; v < symbols.size(); ++v)
+            EXPECT_EQ(config->GetGlobalName((int(v + 1) << 20) | row.id), wide(symbols[v])) << row.name;
+
+        const UnitConverter* converter = config->FindConverter(row.id);
+        ASSERT_NE(converter, nullptr) << row.name;
+        const catalogue::GroupRow& group = g[(row.id >> 12) - 1];
+        EXPECT_EQ(converter->GetUnitId(), row.id);
+        EXPECT_EQ(converter->GetFactor(), row.factor) << row.name;
+        EXPECT_EQ(converter->GetOffset(), row.offset) << row.name;
+        EXPECT_EQ(converter->GetDimTag(), DimensionTag(group.dim[0], group.dim[1], group.dim[2], group.dim[3],
+                                                       group.dim[4], group.dim[5], group.dim[6]))
+            << row.name;
     }
 }
