@@ -1,124 +1,143 @@
-// Builds the English name tables from the catalogue data files when the
-// library is loaded.
+// The English name tables over constant UTF-16 texts worked out from the
+// catalogue data files when the library is built.
 #include "Units/UnitsNameTables.h"
 
 #include "CoreUnits/UnitCatalogue.h"
-#include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 
-#include <QStringList>
-
+#include <cstdint>
 #include <iterator>
-
-#include <vector>
+#include <new>
 
 namespace norvel::platform::core::units {
 
 namespace {
 
-struct RawGroup {
-    int number;
-    const char* name;
-};
-
-struct RawUnit {
+struct NameRow {
     int id;
-    const char* name;
-    const char* keys;
+    std::uint32_t text; // offset in kNamePool
+    std::uint16_t length;
 };
 
-// Only names and keys are taken from the rows; the factor columns are not
-// expanded here (they belong to the core units library).
-const RawGroup kRawGroups[] = {
-#define NV_GROUP(k, name, global, l, m, t, i, th, n, j) {k, name},
-#include "CoreUnits/UnitCatalogueGroups.inc"
-#undef NV_GROUP
+struct SymbolRow {
+    int id;
+    int kind;
+    std::uint32_t text; // offset in kNamePool; the key of a kind-0 symbol
+    std::uint16_t length;
 };
-static_assert(std::size(kRawGroups) == catalogue::kGroupCount, "one name per unit group");
 
-const RawUnit kRawUnits[] = {
-#define NV_UNIT(id, name, keys, factor, offset) {id, name, keys},
-#include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
-#include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
-#undef NV_UNIT
-};
+#include "Units/UnitsNameTablesData.inc"
+
+static_assert(std::size(kGroupRows) == UnitsNameTables::kUnitGroupCount
+                  && UnitsNameTables::kUnitGroupCount == catalogue::kGroupCount,
+              "one name per unit group");
+static_assert(std::size(kTypeRows) == UnitsNameTables::kUnitTypeCount, "one name per unit type");
+static_assert(std::size(kSymbolRows) == UnitsNameTables::kUnitSymbolCount, "one key entry per unit symbol");
 
 // The numeric formats by value; the two exponent-letter forms are distinct
 // source texts so that they can carry distinct translations.
-const char* const kFormatNames[] = {"Exponential", "exponential", "Fixed Point", "General",
-                                    "general",     "Number",      "Fraction"};
-static_assert(std::size(kFormatNames) == UnitsNameTables::kNumberFormatCount && eNFFraction + 1 == UnitsNameTables::kNumberFormatCount,
+constexpr const char16_t* kFormatNames[] = {u"Exponential", u"exponential", u"Fixed Point", u"General",
+                                            u"general",     u"Number",      u"Fraction"};
+static_assert(std::size(kFormatNames) == UnitsNameTables::kNumberFormatCount
+                  && eNFFraction + 1 == UnitsNameTables::kNumberFormatCount,
               "one name per numeric format");
 
-// Marks, in a row's key list, a variant that shows its unit type's name.
-const QString kTypeNameMark = QStringLiteral("@");
+// A name over the constant text, which outlives every string that shares it:
+// no copy of the text is made.
+QString textOf(const char16_t* text, int length)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text), length);
+}
 
-struct Tables {
-    std::vector<UnitGroupNameEntry> groups;
-    std::vector<NumberFormatNameEntry> formats;
-    std::vector<UnitTypeNameEntry> types;
-    std::vector<UnitSymbolKeyEntry> symbols;
+QString poolText(std::uint32_t offset, int length)
+{
+    return textOf(kNamePool + offset, length);
+}
 
-    Tables()
-    {
-        for (const RawGroup& g : kRawGroups)
-            groups.push_back({GroupId(g.number), QString::fromLatin1(g.name)});
-        groups.push_back({0, QString()});
+int lengthOf(const char16_t* text)
+{
+    int n = 0;
+    while (text[n])
+        ++n;
+    return n;
+}
 
-        for (int f = 0; f < int(std::size(kFormatNames)); ++f)
-            formats.push_back({f, QString::fromLatin1(kFormatNames[f])});
-        formats.push_back({-1, QString()});
-
-        for (const RawUnit& u : kRawUnits) {
-            types.push_back({u.id, QString::fromLatin1(u.name)});
-            symbols.push_back({SymbolId(u.id, 1), eUSKUnitTypeName, QString()});
-            const QStringList keys =
-                QString::fromLatin1(u.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            int variant = 2;
-            for (const QString& key : keys) {
-                const int id = SymbolId(u.id, variant);
-                if (key == kTypeNameMark)
-                    symbols.push_back({id, eUSKUnitTypeName, QString()});
-                else
-                    symbols.push_back({id, eUSKTranslationKey, key});
-                ++variant;
-            }
-        }
-        types.push_back({0, QString()});
-        symbols.push_back({0, eUSKEndMarker, QString()});
-    }
+// Room for an array of entries that are made in place, once, and never
+// destroyed.
+template <typename Entry, int Count>
+struct Storage {
+    alignas(Entry) unsigned char bytes[Count * sizeof(Entry)];
+    Entry* at(int n) { return reinterpret_cast<Entry*>(bytes) + n; }
 };
+
+Storage<UnitGroupNameEntry, UnitsNameTables::kUnitGroupCount + 1> g_groups;
+Storage<NumberFormatNameEntry, UnitsNameTables::kNumberFormatCount + 1> g_formats;
+Storage<UnitTypeNameEntry, UnitsNameTables::kUnitTypeCount + 1> g_types;
+Storage<UnitSymbolKeyEntry, UnitsNameTables::kUnitSymbolCount + 1> g_symbols;
+
+// The tables, each closed by its end marker. Made on first use and never
+// destroyed: the display-name maps keep pointers into them for as long as
+// the library is loaded, and the strings own nothing to free.
+struct Tables {
+    const UnitGroupNameEntry* groups;
+    const NumberFormatNameEntry* formats;
+    const UnitTypeNameEntry* types;
+    const UnitSymbolKeyEntry* symbols;
+};
+
+Tables build()
+{
+    int n = 0;
+    for (const NameRow& row : kGroupRows)
+        new (g_groups.at(n++)) UnitGroupNameEntry{row.id, poolText(row.text, row.length)};
+    new (g_groups.at(n)) UnitGroupNameEntry{0, QString()};
+
+    for (n = 0; n < UnitsNameTables::kNumberFormatCount; ++n)
+        new (g_formats.at(n)) NumberFormatNameEntry{n, textOf(kFormatNames[n], lengthOf(kFormatNames[n]))};
+    new (g_formats.at(n)) NumberFormatNameEntry{-1, QString()};
+
+    n = 0;
+    for (const NameRow& row : kTypeRows)
+        new (g_types.at(n++)) UnitTypeNameEntry{row.id, poolText(row.text, row.length)};
+    new (g_types.at(n)) UnitTypeNameEntry{0, QString()};
+
+    n = 0;
+    for (const SymbolRow& row : kSymbolRows) {
+        if (row.kind == eUSKTranslationKey)
+            new (g_symbols.at(n++)) UnitSymbolKeyEntry{row.id, eUSKTranslationKey, poolText(row.text, row.length)};
+        else
+            new (g_symbols.at(n++)) UnitSymbolKeyEntry{row.id, eUSKUnitTypeName, QString()};
+    }
+    new (g_symbols.at(n)) UnitSymbolKeyEntry{0, eUSKEndMarker, QString()};
+    return Tables{g_groups.at(0), g_formats.at(0), g_types.at(0), g_symbols.at(0)};
+}
 
 const Tables& tables()
 {
-    static const Tables instance;
+    static const Tables instance = build();
     return instance;
 }
-
-// Builds the tables at load, before any exported function can run; later
-// readers reach the same instance through tables().
-[[maybe_unused]] const Tables& kBuiltAtLoad = tables();
 
 } // namespace
 
 const UnitGroupNameEntry* UnitsNameTables::UnitGroups()
 {
-    return tables().groups.data();
+    return tables().groups;
 }
 
 const NumberFormatNameEntry* UnitsNameTables::NumberFormats()
 {
-    return tables().formats.data();
+    return tables().formats;
 }
 
 const UnitTypeNameEntry* UnitsNameTables::UnitTypes()
 {
-    return tables().types.data();
+    return tables().types;
 }
 
 const UnitSymbolKeyEntry* UnitsNameTables::UnitSymbols()
 {
-    return tables().symbols.data();
+    return tables().symbols;
 }
 
 } // namespace norvel::platform::core::units

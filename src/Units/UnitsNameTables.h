@@ -2,8 +2,12 @@
 // numeric formats, unit types and unit symbol keys. Each is an array closed
 // by an end-marker entry; the display-name maps keep references into them,
 // so the tables live, unchanged, for as long as the library is loaded.
-// They are expanded from the catalogue's own data files, so a name or key is
-// written down once for both libraries.
+// Their texts are worked out from the catalogue's own data files when the
+// library is built, so a name or key is written down once for both
+// libraries; the entries are made on first use and the strings share the
+// constant texts. Entries are shared by every thread: copy a name before
+// calling anything that may write to it (utf16() makes a terminated copy of
+// such a string in place).
 #pragma once
 
 #include <QString>
