@@ -200,12 +200,19 @@ def names_text(model):
         'pool of zero-terminated UTF-16 texts, and the rows of the name tables in id',
         'order: {id, offset, length} for groups and unit types, {id, kind, offset,',
         'length} for symbols (kind 0: the text is the translation key; 1: the symbol',
-        'shows its unit type\'s name and has no key).',
+        'shows its unit type\'s name and has no key); then, for each group, where',
+        'its unit types start in the type rows and how many there are, and the same',
+        'for each unit type\'s symbols in the symbol rows.',
     ])
     group_rows = [(g.id, pool.add(g.name), len(g.name)) for g in model.groups]
-    type_rows, symbol_rows = [], []
+    type_rows, symbol_rows, group_types, type_symbols = [], [], [], []
+    first = 0
+    for group in model.groups:
+        group_types.append((first, len(group.units)))
+        first += len(group.units)
     for unit in model.units:
         type_rows.append((unit.id, pool.add(unit.name), len(unit.name)))
+        type_symbols.append((len(symbol_rows), len(unit.symbols)))
         for variant, key, _ in unit.symbols:
             sid = (variant << VARIANT_SHIFT) | unit.id
             symbol_rows.append((sid, 0, pool.add(key), len(key)) if key else (sid, 1, 0, 0))
@@ -215,6 +222,8 @@ def names_text(model):
     lines += ['constexpr NameRow kTypeRows[] = {'] + ['    {0x%X, %d, %d},' % r for r in type_rows] + ['};']
     lines += ['constexpr SymbolRow kSymbolRows[] = {'] + [
         '    {0x%X, %d, %d, %d},' % r for r in symbol_rows] + ['};']
+    lines += ['constexpr Span kGroupTypes[] = {'] + ['    {%d, %d},' % r for r in group_types] + ['};']
+    lines += ['constexpr Span kTypeSymbols[] = {'] + ['    {%d, %d},' % r for r in type_symbols] + ['};']
     return '\n'.join(lines) + '\n'
 
 

@@ -3,6 +3,7 @@
 #include "Units/UnitsNameTables.h"
 
 #include "CoreUnits/UnitCatalogue.h"
+#include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 
 #include <cstdint>
@@ -19,6 +20,11 @@ struct NameRow {
     std::uint16_t length;
 };
 
+struct Span {
+    std::uint16_t first; // index of the first row
+    std::uint16_t count;
+};
+
 struct SymbolRow {
     int id;
     int kind;
@@ -33,6 +39,8 @@ static_assert(std::size(kGroupRows) == UnitsNameTables::kUnitGroupCount
               "one name per unit group");
 static_assert(std::size(kTypeRows) == UnitsNameTables::kUnitTypeCount, "one name per unit type");
 static_assert(std::size(kSymbolRows) == UnitsNameTables::kUnitSymbolCount, "one key entry per unit symbol");
+static_assert(std::size(kGroupTypes) == std::size(kGroupRows) && std::size(kTypeSymbols) == std::size(kTypeRows),
+              "one span per group and per unit type");
 
 // The numeric formats by value; the two exponent-letter forms are distinct
 // source texts so that they can carry distinct translations.
@@ -138,6 +146,52 @@ const UnitTypeNameEntry* UnitsNameTables::UnitTypes()
 const UnitSymbolKeyEntry* UnitsNameTables::UnitSymbols()
 {
     return tables().symbols;
+}
+
+namespace {
+
+// The row of a unit type id (variant 0), or -1.
+int typeRow(int typeId)
+{
+    if ((typeId & ~kTypeMask) || IndexOf(typeId) == 0)
+        return -1;
+    const int group = GroupNumberOf(typeId);
+    if (group < 1 || group > UnitsNameTables::kUnitGroupCount)
+        return -1;
+    const Span& types = kGroupTypes[group - 1];
+    return IndexOf(typeId) <= types.count ? types.first + IndexOf(typeId) - 1 : -1;
+}
+
+} // namespace
+
+const UnitGroupNameEntry* UnitsNameTables::FindUnitGroup(int groupId)
+{
+    const int group = GroupNumberOf(groupId);
+    if ((groupId & ~kGroupMask) || group < 1 || group > kUnitGroupCount)
+        return nullptr;
+    return tables().groups + group - 1;
+}
+
+const NumberFormatNameEntry* UnitsNameTables::FindNumberFormat(int format)
+{
+    return format >= 0 && format < kNumberFormatCount ? tables().formats + format : nullptr;
+}
+
+const UnitTypeNameEntry* UnitsNameTables::FindUnitType(int typeId)
+{
+    const int row = typeRow(typeId);
+    return row < 0 ? nullptr : tables().types + row;
+}
+
+const UnitSymbolKeyEntry* UnitsNameTables::FindUnitSymbol(int symbolId)
+{
+    if (symbolId & ~kIdMask)
+        return nullptr;
+    const int row = typeRow(TypeOf(symbolId));
+    const int variant = VariantOf(symbolId);
+    if (row < 0 || variant < 1 || variant > kTypeSymbols[row].count)
+        return nullptr;
+    return tables().symbols + kTypeSymbols[row].first + variant - 1;
 }
 
 } // namespace norvel::platform::core::units

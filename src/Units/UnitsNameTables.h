@@ -59,6 +59,13 @@ public:
     static const NumberFormatNameEntry* NumberFormats();
     static const UnitTypeNameEntry* UnitTypes();
     static const UnitSymbolKeyEntry* UnitSymbols();
+
+    /// The entry of an id (or of a numeric format), found by its place in the
+    /// table without a search; null for an id the catalogue does not have.
+    static const UnitGroupNameEntry* FindUnitGroup(int groupId);
+    static const NumberFormatNameEntry* FindNumberFormat(int format);
+    static const UnitTypeNameEntry* FindUnitType(int typeId);
+    static const UnitSymbolKeyEntry* FindUnitSymbol(int symbolId);
 };
 
 } // namespace norvel::platform::core::units

@@ -251,3 +251,27 @@ TEST(NameTables, AgreeWithTheCoreCatalogue)
         }
     }
 }
+
+// Look-ups by id answer with the table's own entry, found by place; ids the
+// catalogue does not have (past a group's last unit, past the last variant,
+// another kind of id, stray bits) answer null.
+TEST(NameTables, FindByIdGivesTheTablesOwnEntry)
+{
+    for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
+        EXPECT_EQ(UnitsNameTables::FindUnitGroup(e->id), e) << std::hex << e->id;
+    for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e)
+        EXPECT_EQ(UnitsNameTables::FindNumberFormat(e->format), e) << e->format;
+    for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e)
+        EXPECT_EQ(UnitsNameTables::FindUnitType(e->id), e) << std::hex << e->id;
+    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
+        EXPECT_EQ(UnitsNameTables::FindUnitSymbol(e->id), e) << std::hex << e->id;
+
+    for (int id : {0, -1, 0x4A000, 0x2001, 0x102001, 0x1800, 0x10002000})
+        EXPECT_EQ(UnitsNameTables::FindUnitGroup(id), nullptr) << std::hex << id;
+    for (int format : {-1, 7, 1000})
+        EXPECT_EQ(UnitsNameTables::FindNumberFormat(format), nullptr) << format;
+    for (int id : {0, -1, 0x2000, 0x2043, 0x4A001, 0x102001, 0x10002001})
+        EXPECT_EQ(UnitsNameTables::FindUnitType(id), nullptr) << std::hex << id;
+    for (int id : {0, -1, 0x2000, 0x2001, 0x2043, 0x102043, 0xB02016, 0x230003, 0x4A001 | 0x100000, 0x10102001})
+        EXPECT_EQ(UnitsNameTables::FindUnitSymbol(id), nullptr) << std::hex << id;
+}
