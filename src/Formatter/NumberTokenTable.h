@@ -68,6 +68,18 @@ public:
         return FindLongestEntry(text, length);
     }
 
+    /// The kind FindLongest answers for a text that starts with c, when
+    /// that answer is a one-character entry known from c alone (an ASCII
+    /// character, the quick answers made); -1 otherwise, when only
+    /// FindLongest can tell.
+    int SingleAsciiKind(wchar_t c) const
+    {
+        if (c <= 0 || c >= 128 || !m_settled)
+            return -1;
+        const AsciiAnswer answer = m_ascii[c];
+        return answer.kind >= 0 && answer.length == 1 ? answer.kind : -1;
+    }
+
 private:
     // For an ASCII character that no entry of two or more characters starts
     // with, the answer depends on that character alone: its one-character

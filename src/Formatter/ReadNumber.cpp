@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ enum State {
 // Exponent digits beyond this many make no difference to a double but
 // would overflow an int.
 constexpr int kMaxExponentDigits = 6;
+
+// Digit strings up to this long are integers below 2^53, exact as doubles.
+constexpr int kExactDigits = 15;
+// Powers of ten as far as a number of kExactDigits digits can need; all are
+// exact doubles.
+constexpr double kExactPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The group size read when the formatter's sizes group nothing.
 constexpr int kTypedGroupSize = 3;
@@ -285,6 +293,43 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
     value = sign < 0 ? -magnitude : magnitude;
     flags = consumedFlags;
     return consumed;
+}
+
+bool ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value)
+{
+    if (!text)
+        return false;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    bool negative = false;
+    bool point = false;
+    bool digitInPart = false;
+    for (const wchar_t* p = text; *p != 0; ++p) {
+        const int kind = table.SingleAsciiKind(*p);
+        if (kind >= 0 && kind <= 9) {
+            if (++digitCount > kExactDigits)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(kind);
+            fractionDigits += point ? 1 : 0;
+            digitInPart = true;
+        } else if (kind == eNTNegativeSign && p == text) {
+            negative = true;
+        } else if (kind == eNTDecimalSeparator && !point && digitInPart) {
+            point = true;
+            digitInPart = false;
+        } else {
+            return false;
+        }
+    }
+    if (!digitInPart)
+        return false;
+    // Both operands are exact doubles (fewer than 2^53, a power of ten up
+    // to 1e15), so the one division is the correctly rounded quotient: the
+    // double that ReadNumber's conversion of the same digits gives.
+    const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 } // namespace norvel::platform::core::units

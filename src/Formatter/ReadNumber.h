@@ -30,4 +30,16 @@ enum NumberScanFlags {
 /// digits after it is not part of the number ("5e-" reads 1 character).
 int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 
+/// Reads text as a whole when it is a number of the plainest shape: an
+/// optional negative sign, up to 15 digits, and optionally the decimal
+/// separator with digits after it, each of them an ASCII character that is
+/// one of table's entries by itself, and nothing after the last digit. value
+/// then receives exactly what ReadNumber reads from the same text and the
+/// call returns true. False (value untouched) for every other text, which
+/// ReadNumber has to judge: group separators, exponents, positive signs,
+/// characters outside ASCII or that begin longer entries, a separator
+/// without digits on both sides, longer digit strings, or anything after
+/// the number.
+bool ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value);
+
 } // namespace norvel::platform::core::units

@@ -14,11 +14,13 @@
 #include "Parser/Tokenizer.h"
 #include "Parser/TypedReading.h"
 #include "Symbols/CustomSymbol.h"
+#include "Symbols/GenericSymbol2.h"
 #include "Symbols/IParseSymbol.h"
 #include "Symbols/TokenList.h"
 #include "Units/NvUnitsDisplayNames.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace norvel::platform::core::units {
 
@@ -97,6 +99,49 @@ bool HasResultOf(const TokenList& tokens, const DimensionTag& tag)
     return result && result->GetConverter() && result->GetConverter()->GetDimTag() == tag;
 }
 
+// The symbol a text without a unit is read in: the one the formatter
+// writes for the group asked for, else for the group of the dimension.
+IParseSymbol* DefaultParseSymbol(const UnitsFormatterImp& formatter, const DimensionTag& tag, int group)
+{
+    int unitGroup = GroupOf(group);
+    if (unitGroup == 0)
+        unitGroup = UnitsConfig::GetInstance()->FindUnitGroup(tag);
+    return SymbolCast<IParseSymbol>(formatter.FindTableSymbol(formatter.ResolveSymbol(unitGroup)));
+}
+
+// A symbol that reads a number before it as that number in its unit and
+// nothing else: exactly the plain unit classes, whose reading is the
+// operand's (the feet-inches and degree families derive from them but read
+// numbers their own way).
+bool IsPlainUnitSymbol(const IParseSymbol* symbol)
+{
+    if (!symbol)
+        return false;
+    const std::type_info& type = typeid(*symbol);
+    return type == typeid(GenericSymbol2) || type == typeid(GenericSymbolEx2);
+}
+
+// The quantity of an evaluated text in base units of tag: the caller's
+// value, or a failure when the quantity is of another dimension (then
+// readTag, when given, receives the dimension read) or not finite.
+ErrorCode ResultInBase(const GenericConverter* converter, const DimensionTag& tag, double& baseValue,
+                       std::optional<DimensionTag>* readTag)
+{
+    if (!converter)
+        return eEParseFailed;
+    double value = 0.0;
+    if (converter->ConvertToBase(1.0, &value, tag) != 0) {
+        if (readTag && converter->GetDimTag() != tag)
+            *readTag = converter->GetDimTag();
+        return eEParseFailed;
+    }
+    // An overflowing number ("1e999") is no quantity a caller can use.
+    if (!std::isfinite(value))
+        return eEParseFailed;
+    baseValue = value;
+    return eEOk;
+}
+
 } // namespace
 
 int UnitsFormatterImp::ReadNumber(const wchar_t* text, double& value, int& flags) const
@@ -138,6 +183,37 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
     if (!text || *text == 0 || !WithinParseLength(text))
         return eEParseFailed;
 
+    // Most texts typed are a bare number. Without parsing strings, when the
+    // group's symbol is a plain unit, such a text ends as that number in the
+    // symbol's unit: the steps the evaluation takes for it are taken here,
+    // without a token list. Any other text, or symbol, is read below.
+    if (m_customParse.IsEmpty()) {
+        double number = 0.0;
+        if (ReadPlainNumber(m_numberTokens, text, number)) {
+            const IParseSymbol* symbol = DefaultParseSymbol(*this, tag, group);
+            if (IsPlainUnitSymbol(symbol)) {
+                const GenericConverter* unit = static_cast<const GenericSymbol2*>(symbol)->GetConverter();
+                if (!unit)
+                    return eEParseFailed;
+                const DimensionTag unitTag = unit->GetDimTag();
+                double base = 0.0;
+                if (unit->ConvertToBase(number, &base, unitTag) != 0)
+                    return eEParseFailed;
+                // The result quantity, base units of unitTag, read in base
+                // units of tag: one times base, for the same dimension only.
+                if (unitTag != tag) {
+                    if (readTag)
+                        *readTag = unitTag;
+                    return eEParseFailed;
+                }
+                if (!std::isfinite(base))
+                    return eEParseFailed;
+                baseValue = base;
+                return eEOk;
+            }
+        }
+    }
+
     TokenList leading;
     const wchar_t* p = ReadLeadingNumbers(*this, text, leading);
 
@@ -172,11 +248,7 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
         }
 
         if (!evaluated && unitless) {
-            int unitGroup = GroupOf(group);
-            if (unitGroup == 0)
-                unitGroup = UnitsConfig::GetInstance()->FindUnitGroup(tag);
-            const int symbolId = ResolveSymbol(unitGroup);
-            IParseSymbol* symbol = SymbolCast<IParseSymbol>(FindTableSymbol(symbolId));
+            IParseSymbol* symbol = DefaultParseSymbol(*this, tag, group);
             if (!symbol)
                 return eEFailed;
             tokens.Append(symbol, false);
@@ -186,20 +258,7 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
     }
 
     const ResultSymbol* result = tokens.empty() ? nullptr : TokenAs<const ResultSymbol>(tokens.begin());
-    const GenericConverter* converter = result ? result->GetConverter() : nullptr;
-    if (!converter)
-        return eEParseFailed;
-    double value = 0.0;
-    if (converter->ConvertToBase(1.0, &value, tag) != 0) {
-        if (readTag && converter->GetDimTag() != tag)
-            *readTag = converter->GetDimTag();
-        return eEParseFailed;
-    }
-    // An overflowing number ("1e999") is no quantity a caller can use.
-    if (!std::isfinite(value))
-        return eEParseFailed;
-    baseValue = value;
-    return eEOk;
+    return ResultInBase(result ? result->GetConverter() : nullptr, tag, baseValue, readTag);
 }
 
 } // namespace norvel::platform::core::units

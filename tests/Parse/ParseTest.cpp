@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace norvel::platform::core::units;
@@ -224,6 +225,52 @@ TEST(Parse, CopiesShareTheSettingsTheyParseWith)
     UnitsFormatter copy(formatter);
     copy.SetPositiveSign(L"+");
     ExpectParse(formatter, {L"+5 m", kMeter, eEOk, 5.0});
+}
+
+
+// A bare number is read by a quicker way than the same number with a space
+// after it; both must give the same value (bit for bit), code and
+// diagnostics, whatever the group's symbol and the unit asked for.
+TEST(Parse, LoneNumberReadsAsWithASpaceAfterIt)
+{
+    const wchar_t* texts[] = {L"12.5", L"-12.5", L"0", L"-0", L"3", L"0.1", L"123456789012345",
+                              L"-0.000000000000001", L"1234567890123456", L"1,234", L"2,5"};
+    const int units[] = {kMeter, kFoot, kInch, kSecond, kKilogram, kDegree, kMeterPerSecond};
+    constexpr int kFeetInchesSymbol = 0x502016;  // 1'9.68"
+    struct Setup { const wchar_t* locale; int defaultUnit; int defaultSymbol; };
+    const Setup setups[] = {
+        {L"en-US", 0, 0}, {L"de-DE", 0, 0}, {L"fr-FR", 0, 0},
+        {L"en-US", kFoot, 0}, {L"en-US", kInch, kFeetInchesSymbol},
+    };
+    for (const Setup& setup : setups) {
+        UnitsFormatter formatter(setup.locale);
+        if (setup.defaultUnit != 0) {
+            ASSERT_EQ(formatter.SetDefaultUnit(setup.defaultUnit), eEOk);
+        }
+        if (setup.defaultSymbol != 0) {
+            ASSERT_EQ(formatter.SetDefaultSymbol(setup.defaultSymbol), eEOk);
+        }
+        for (const wchar_t* text : texts) {
+            const std::wstring spaced = std::wstring(text) + L" ";
+            for (int unit : units) {
+                SCOPED_TRACE(::testing::PrintToString(ParseCase{text, unit, eEOk, 0})
+                             + " default 0x" + std::to_string(setup.defaultUnit));
+                double bare = -1.0;
+                double withSpace = -1.0;
+                ParseDiagnostics bareWhy;
+                ParseDiagnostics spacedWhy;
+                const ErrorCode bareCode = formatter.Parse(text, bare, unit, &bareWhy);
+                EXPECT_EQ(bareCode, formatter.Parse(spaced.c_str(), withSpace, unit, &spacedWhy));
+                EXPECT_EQ(std::memcmp(&bare, &withSpace, sizeof bare), 0) << bare << " != " << withSpace;
+                EXPECT_EQ(bareWhy.problem, spacedWhy.problem);
+                EXPECT_EQ(bareWhy.group, spacedWhy.group);
+                EXPECT_EQ(std::memcmp(bareWhy.dimension, spacedWhy.dimension, sizeof bareWhy.dimension), 0);
+                double plain = -1.0;
+                EXPECT_EQ(formatter.Parse(text, plain, unit), bareCode);
+                EXPECT_EQ(std::memcmp(&bare, &plain, sizeof bare), 0);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The number scanner under default and changed number settings: characters
 // read, value and flags, and where a number stops.
+#include "Formatter/NumberTokenTable.h"
+#include "Formatter/ReadNumber.h"
 #include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,110 @@ TEST(ReadNumber, ReadsNativeDigits)
     int flags = 0;
     EXPECT_EQ(formatter.ReadNumber(L"\u0661\u0662.\u0665", value, flags), 4);
     EXPECT_DOUBLE_EQ(value, 12.5);
+}
+
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The quick reading of a whole plain number must give the scanner's double,
+// bit for bit (the sign of zero included), and take nothing else.
+void ExpectPlainAsScanner(const UnitsFormatterImp& formatter, const std::wstring& text)
+{
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
+    double plain = -777.0;
+    if (!ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), plain)) {
+        EXPECT_EQ(plain, -777.0) << "nothing read, nothing written";
+        return;
+    }
+    double scanned = 0.0;
+    int flags = 0;
+    ASSERT_EQ(formatter.ReadNumber(text.c_str(), scanned, flags), static_cast<int>(text.size()))
+        << "the scanner must read the whole text too";
+    EXPECT_TRUE(SameBits(plain, scanned)) << plain << " != " << scanned;
+}
+
+TEST(ReadPlainNumber, TakesOnlyThePlainShapes)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    struct Case { const wchar_t* text; bool taken; };
+    const Case cases[] = {
+        {L"12.5", true}, {L"-12.5", true}, {L"0", true}, {L"-0", true}, {L"007.250", true},
+        {L"999999999999999", true}, {L"0.00000000000001", true},
+        {L"1234567890123456", false},  // sixteen digits: left to the scanner
+        {L"", false}, {L"-", false}, {L"--5", false}, {L"5-", false}, {L"+5", false},
+        {L"12.", false}, {L".5", false}, {L"-.5", false}, {L"1.2.3", false},
+        {L"1,234", false}, {L"1e5", false}, {L"1E5", false},
+        {L"5 ", false}, {L" 5", false}, {L"5m", false}, {L"5\u00A0", false}, {L"\u0665", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::wcslen(c.text)));
+        double value = -777.0;
+        EXPECT_EQ(ReadPlainNumber(formatter.GetNumberTokenTable(), c.text, value), c.taken);
+        ExpectPlainAsScanner(formatter, c.text);
+    }
+    double value = -777.0;
+    EXPECT_FALSE(ReadPlainNumber(formatter.GetNumberTokenTable(), nullptr, value));
+}
+
+TEST(ReadPlainNumber, FollowsTheFormattersOwnCharacters)
+{
+    // A comma decimal separator is read; the point, now the group separator,
+    // is the scanner's to judge, and so are signs and separators longer than
+    // one character and digits outside ASCII.
+    UnitsFormatterImp comma(L"en-US");
+    ASSERT_EQ(comma.SetNumberDecimalSeparator(L","), eEOk);
+    ASSERT_EQ(comma.SetNumberGroupSeparator(L"."), eEOk);
+    double value = 0.0;
+    EXPECT_TRUE(ReadPlainNumber(comma.GetNumberTokenTable(), L"-2,5", value));
+    EXPECT_EQ(value, -2.5);
+    EXPECT_FALSE(ReadPlainNumber(comma.GetNumberTokenTable(), L"2.5", value));
+
+    UnitsFormatterImp own(L"en-US");
+    own.SetNegativeSign(L"~");
+    ASSERT_EQ(own.SetNumberDecimalSeparator(L"<>"), eEOk);
+    EXPECT_TRUE(ReadPlainNumber(own.GetNumberTokenTable(), L"~25", value));
+    EXPECT_EQ(value, -25.0);
+    EXPECT_FALSE(ReadPlainNumber(own.GetNumberTokenTable(), L"-25", value));
+    EXPECT_FALSE(ReadPlainNumber(own.GetNumberTokenTable(), L"2<>5", value));
+
+    UnitsFormatterImp native(L"en-US");
+    ASSERT_EQ(native.SetNativeDigits(L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"), eEOk);
+    EXPECT_FALSE(ReadPlainNumber(native.GetNumberTokenTable(), L"12", value));
+    for (const wchar_t* text : {L"2,5", L"~25", L"-25", L"12", L"\u0661\u0662"}) {
+        ExpectPlainAsScanner(comma, text);
+        ExpectPlainAsScanner(own, text);
+        ExpectPlainAsScanner(native, text);
+    }
+}
+
+// Random plain numbers of every length the quick reading takes, with the
+// point anywhere: each must be the double the scanner reads.
+TEST(ReadPlainNumber, GivesTheScannersDoubleForManyNumbers)
+{
+    UnitsFormatterImp formatter(L"en-US");
+    std::mt19937_64 random(20261224);
+    std::uniform_int_distribution<int> digitOf(0, 9);
+    constexpr int kNumbers = 200000;
+    int taken = 0;
+    for (int n = 0; n < kNumbers; ++n) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const int point = static_cast<int>(random() % (digits + 1)); // digits before the point
+        std::wstring text = random() % 2 ? L"-" : L"";
+        for (int k = 0; k < digits; ++k) {
+            if (k == point && k > 0)
+                text += L'.';
+            text += static_cast<wchar_t>(L'0' + digitOf(random));
+        }
+        double value = 0.0;
+        taken += ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), value) ? 1 : 0;
+        ExpectPlainAsScanner(formatter, text);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_EQ(taken, kNumbers) << "every one of them has the plain shape";
 }
 
 } // namespace
