@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <typeinfo>
 
 namespace norvel::platform::core::units {
 
@@ -197,10 +196,7 @@ int DegreeSymbol::Parse(TokenList& tokens, Iterator& position, bool firstPass,
     const bool negative = degrees->IsNegative();
     // The pass has not reached the spaces after the mark yet, and a space
     // after it means nothing: the library writes "N 60° E" and "45° 30'".
-    // The one space class is compared exactly: cheaper than a failing cast,
-    // and this runs for every degree sign.
-    while (std::next(position) != tokens.end() && std::next(position)->symbol
-           && typeid(*std::next(position)->symbol) == typeid(SpaceSymbol))
+    while (std::next(position) != tokens.end() && TokenAs<const SpaceSymbol>(std::next(position)))
         tokens.Erase(std::next(position));
     const Iterator next = std::next(position);
 

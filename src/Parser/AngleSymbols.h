@@ -38,6 +38,7 @@ int becomeUnit(TokenList& tokens, TokenList::iterator& position, int unit);
 /// Folds degrees into minutes (12°30' is 750 minutes) in the first pass.
 class DegreeSymbol final : public IParseSymbol {
 public:
+    DegreeSymbol() : IParseSymbol(eParseDegree) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
@@ -45,6 +46,7 @@ public:
 /// Feet of a length, minutes of a time or of an angle, in the second pass.
 class PrimeSymbol final : public IParseSymbol {
 public:
+    PrimeSymbol() : IParseSymbol(eParsePrime) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
@@ -53,6 +55,7 @@ public:
 /// pass.
 class DoublePrimeSymbol final : public IParseSymbol {
 public:
+    DoublePrimeSymbol() : IParseSymbol(eParseDoublePrime) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
@@ -60,6 +63,7 @@ public:
 /// "d": the degree sign for an angle, the day otherwise.
 class DSymbol final : public IParseSymbol {
 public:
+    DSymbol() : IParseSymbol(eParseDLetter) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
@@ -67,8 +71,30 @@ public:
 /// "g": the grad for an angle, the gram otherwise.
 class GSymbol final : public IParseSymbol {
 public:
+    GSymbol() : IParseSymbol(eParseGLetter) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
+};
+
+template <>
+struct ParseKindOf<DegreeSymbol> {
+    static constexpr ParseKind exact = eParseDegree;
+};
+template <>
+struct ParseKindOf<PrimeSymbol> {
+    static constexpr ParseKind exact = eParsePrime;
+};
+template <>
+struct ParseKindOf<DoublePrimeSymbol> {
+    static constexpr ParseKind exact = eParseDoublePrime;
+};
+template <>
+struct ParseKindOf<DSymbol> {
+    static constexpr ParseKind exact = eParseDLetter;
+};
+template <>
+struct ParseKindOf<GSymbol> {
+    static constexpr ParseKind exact = eParseGLetter;
 };
 
 } // namespace norvel::platform::core::units

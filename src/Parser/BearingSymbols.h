@@ -14,26 +14,47 @@ bool isBearingSide(const TokenList& tokens, TokenList::const_iterator it);
 
 class NorthSymbol final : public IParseSymbol {
 public:
+    NorthSymbol() : IParseSymbol(eParseNorth) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 class SouthSymbol final : public IParseSymbol {
 public:
+    SouthSymbol() : IParseSymbol(eParseSouth) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 class EastSymbol final : public IParseSymbol {
 public:
+    EastSymbol() : IParseSymbol(eParseEast) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
 };
 
 class WestSymbol final : public IParseSymbol {
 public:
+    WestSymbol() : IParseSymbol(eParseWest) {}
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
+};
+
+template <>
+struct ParseKindOf<NorthSymbol> {
+    static constexpr ParseKind exact = eParseNorth;
+};
+template <>
+struct ParseKindOf<SouthSymbol> {
+    static constexpr ParseKind exact = eParseSouth;
+};
+template <>
+struct ParseKindOf<EastSymbol> {
+    static constexpr ParseKind exact = eParseEast;
+};
+template <>
+struct ParseKindOf<WestSymbol> {
+    static constexpr ParseKind exact = eParseWest;
 };
 
 } // namespace norvel::platform::core::units

@@ -9,7 +9,7 @@ namespace norvel::platform::core::units {
 
 class NumberSymbol final : public IParseSymbol {
 public:
-    NumberSymbol(double value, int flags) : m_value(value), m_flags(flags) {}
+    NumberSymbol(double value, int flags) : IParseSymbol(eParseNumber), m_value(value), m_flags(flags) {}
 
     static void* operator new(std::size_t size) { return RecycledBlock<NumberSymbol>::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept
@@ -29,6 +29,11 @@ public:
 private:
     double m_value;
     int m_flags;
+};
+
+template <>
+struct ParseKindOf<NumberSymbol> {
+    static constexpr ParseKind exact = eParseNumber;
 };
 
 /// Reads backwards, from the token `denominator`, the pattern [W] N / D of

@@ -16,7 +16,10 @@ public:
     /// Opening parenthesis.
     static constexpr int kOpening = 3;
 
-    OperatorSymbol(int precedence, int kind) : m_precedence(precedence), m_kind(kind) {}
+    OperatorSymbol(int precedence, int kind, ParseKind parseKind = eParseOperatorFlag)
+        : IParseSymbol(static_cast<ParseKind>(parseKind | eParseOperatorFlag)), m_precedence(precedence), m_kind(kind)
+    {
+    }
 
     int GetPrecedence() const { return m_precedence; }
     int GetKind() const { return m_kind; }
@@ -38,13 +41,13 @@ private:
 
 class DivisionSymbol final : public OperatorSymbol {
 public:
-    DivisionSymbol() : OperatorSymbol(10, kBinary) {}
+    DivisionSymbol() : OperatorSymbol(10, kBinary, eParseDivision) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
 class MultiplicationSymbol final : public OperatorSymbol {
 public:
-    MultiplicationSymbol() : OperatorSymbol(10, kBinary) {}
+    MultiplicationSymbol() : OperatorSymbol(10, kBinary, eParseMultiplication) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
@@ -55,25 +58,25 @@ public:
     /// Exponents above this are refused; dimensions are never raised that far.
     static constexpr int kMaxExponent = 1000;
 
-    CaretSymbol() : OperatorSymbol(20, kImmediate) {}
+    CaretSymbol() : OperatorSymbol(20, kImmediate, eParseCaret) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
 class SquareSymbol final : public OperatorSymbol {
 public:
-    SquareSymbol() : OperatorSymbol(20, kImmediate) {}
+    SquareSymbol() : OperatorSymbol(20, kImmediate, eParseSquare) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
 class CubicSymbol final : public OperatorSymbol {
 public:
-    CubicSymbol() : OperatorSymbol(20, kImmediate) {}
+    CubicSymbol() : OperatorSymbol(20, kImmediate, eParseCubic) {}
     int Apply(TokenList& tokens, TokenList::iterator& position) const override;
 };
 
 class LeftParenthesisSymbol final : public OperatorSymbol {
 public:
-    LeftParenthesisSymbol() : OperatorSymbol(50, kOpening) {}
+    LeftParenthesisSymbol() : OperatorSymbol(50, kOpening, eParseLeftParenthesis) {}
     /// Hands the second pass straight to the first token inside.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
@@ -82,12 +85,45 @@ public:
 
 class RightParenthesisSymbol final : public OperatorSymbol {
 public:
-    RightParenthesisSymbol() : OperatorSymbol(0, kImmediate) {}
+    RightParenthesisSymbol() : OperatorSymbol(0, kImmediate, eParseRightParenthesis) {}
     /// Removes the pair once the group is reduced and steps back so that the
     /// operator before the group is evaluated again.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
     int Apply(TokenList&, TokenList::iterator&) const override { return kGoOn; }
+};
+
+template <>
+struct ParseKindOf<OperatorSymbol> {
+    static constexpr ParseKind flag = eParseOperatorFlag;
+};
+template <>
+struct ParseKindOf<DivisionSymbol> {
+    static constexpr ParseKind exact = eParseDivision;
+};
+template <>
+struct ParseKindOf<MultiplicationSymbol> {
+    static constexpr ParseKind exact = eParseMultiplication;
+};
+template <>
+struct ParseKindOf<CaretSymbol> {
+    static constexpr ParseKind exact = eParseCaret;
+};
+template <>
+struct ParseKindOf<SquareSymbol> {
+    static constexpr ParseKind exact = eParseSquare;
+};
+template <>
+struct ParseKindOf<CubicSymbol> {
+    static constexpr ParseKind exact = eParseCubic;
+};
+template <>
+struct ParseKindOf<LeftParenthesisSymbol> {
+    static constexpr ParseKind exact = eParseLeftParenthesis;
+};
+template <>
+struct ParseKindOf<RightParenthesisSymbol> {
+    static constexpr ParseKind exact = eParseRightParenthesis;
 };
 
 /// Second-pass Parse of the token at position on behalf of another symbol

@@ -10,6 +10,7 @@ namespace norvel::platform::core::units {
 
 class SpaceSymbol final : public IParseSymbol {
 public:
+    SpaceSymbol() : IParseSymbol(eParseSpace) {}
     /// The same in both passes.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
@@ -17,9 +18,19 @@ public:
 
 class DashSymbol final : public IParseSymbol {
 public:
+    DashSymbol() : IParseSymbol(eParseDash) {}
     /// The same in both passes; a dash always meets the first one.
     int Parse(TokenList& tokens, TokenList::iterator& position, bool firstPass,
               const DimensionTag& tag) const override;
+};
+
+template <>
+struct ParseKindOf<SpaceSymbol> {
+    static constexpr ParseKind exact = eParseSpace;
+};
+template <>
+struct ParseKindOf<DashSymbol> {
+    static constexpr ParseKind exact = eParseDash;
 };
 
 } // namespace norvel::platform::core::units

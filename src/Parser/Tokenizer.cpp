@@ -23,13 +23,14 @@ const IParseSymbol* SingleCharacterSymbol(const SymbolTable& table, const wchar_
 
 bool IsPower(const IParseSymbol* symbol)
 {
-    return SymbolCast<const CaretSymbol>(symbol) || SymbolCast<const SquareSymbol>(symbol)
-        || SymbolCast<const CubicSymbol>(symbol);
+    const ParseKind kind = symbol ? symbol->GetParseKind() : eParseOther;
+    return kind == eParseCaret || kind == eParseSquare || kind == eParseCubic;
 }
 
 bool IsJoiningOperator(const IParseSymbol* symbol)
 {
-    return SymbolCast<const DivisionSymbol>(symbol) || SymbolCast<const MultiplicationSymbol>(symbol);
+    const ParseKind kind = symbol ? symbol->GetParseKind() : eParseOther;
+    return kind == eParseDivision || kind == eParseMultiplication;
 }
 
 } // namespace

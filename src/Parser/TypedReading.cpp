@@ -21,7 +21,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <typeinfo>
 #include <vector>
 
 namespace norvel::platform::core::units {
@@ -502,18 +501,14 @@ bool SplitTerms(const TokenList& tokens, const std::vector<int>& starts, int tex
 
 bool IsUnitlessTokens(const TokenList& tokens)
 {
-    // Every parse asks this, and most texts have a unit: the exact classes
-    // the tokenizer makes are compared, which costs far less than a cast
-    // that fails. The last token is the likeliest to be a unit.
-    auto isExactly = [](const ParseToken& token, const std::type_info& type) {
-        return token.symbol && typeid(*token.symbol) == type;
-    };
+    // The last token is the likeliest to be a unit.
     bool number = false;
     for (TokenList::const_iterator it = tokens.end(); it != tokens.begin();) {
         --it;
-        if (isExactly(*it, typeid(NumberSymbol)))
+        const ParseKind kind = it->symbol ? it->symbol->GetParseKind() : eParseOther;
+        if (kind == eParseNumber)
             number = true;
-        else if (!isExactly(*it, typeid(SpaceSymbol)) && !isExactly(*it, typeid(DivisionSymbol)))
+        else if (kind != eParseSpace && kind != eParseDivision)
             return false;
     }
     return number;
