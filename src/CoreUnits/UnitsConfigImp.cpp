@@ -96,20 +96,22 @@ const UnitsConfigImp& UnitsConfigImp::Instance()
 
 UnitsConfigImp::UnitsConfigImp()
 {
-    int groupCount = 0;
+    // The catalogue has a row per group (both are checked against kGroupCount).
     int rowCount = 0;
-    const catalogue::GroupRow* groups = catalogue::Groups(&groupCount);
+    const catalogue::GroupRow* groups = catalogue::Groups(nullptr);
     const catalogue::UnitRow* rows = catalogue::Units(&rowCount);
-    for (int u = 0; u < kUnits; ++u) {
-        const int id = kUnitIndex[u].id;
-        const int group = GroupNumberOf(id) - 1;
-        const DimensionTag tag = group < groupCount ? tagOf(groups[group]) : DimensionTag();
-        // Both run in id order; a row that does not match (an index not
-        // regenerated after a change of the table) gives a converter that
-        // refuses to convert rather than another unit's factor.
-        const bool matches = u < rowCount && rows[u].id == id;
-        new (g_converters + u * sizeof(UnitConverter))
-            UnitConverter(id, matches ? rows[u].factor : 0.0, matches ? rows[u].offset : 0.0, tag);
+    for (int g = 0; g < kGroups; ++g) {
+        const DimensionTag tag = tagOf(groups[g]);
+        const GroupIndexRow& group = kGroupIndex[g];
+        for (int u = group.firstUnit; u < group.firstUnit + group.unitCount; ++u) {
+            const int id = kUnitIndex[u].id;
+            // Both run in id order; a row that does not match (an index not
+            // regenerated after a change of the table) gives a converter that
+            // refuses to convert rather than another unit's factor.
+            const bool matches = u < rowCount && rows[u].id == id;
+            new (g_converters + u * sizeof(UnitConverter))
+                UnitConverter(id, matches ? rows[u].factor : 0.0, matches ? rows[u].offset : 0.0, tag);
+        }
     }
 }
 
