@@ -251,7 +251,7 @@ bool UnitResolver::readAsUnits(const QString& text, QVector<int>* found, Target*
 
 QString UnitResolver::unknown(const QString& name, int accept) const
 {
-    loadTexts();
+    loadAccepted(accept);
     // Offer the entries whose text contains the name.
     QStringList candidates;
     auto suggest = [&](const QVector<Entry>& entries) {
@@ -334,8 +334,9 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
             return take(n.symbol);
 
     // A symbol text of the locale, exactly; where units share it, the one
-    // the reader takes it for.
-    loadTexts();
+    // the reader takes it for. Only the symbol texts are fetched for this:
+    // the display names of units wait for the step that reads them.
+    loadSymbolTexts();
     QVector<int> texts;
     for (const Entry& e : m_symbolTexts)
         if (!e.text.isEmpty() && e.text == name)
@@ -382,6 +383,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
     QStringList names{name};
     names << singulars(name);
     QVector<int> named;
+    loadUnitNames();
     for (const QString& candidate : names)
         for (const Entry& e : m_unitNames)
             if (!e.text.isEmpty() && e.text.compare(candidate, Qt::CaseInsensitive) == 0 && !named.contains(e.id))
@@ -418,19 +420,49 @@ QString UnitResolver::locale() const
     return fromWide(m_formatter.GetLocale());
 }
 
-void UnitResolver::loadTexts() const
+void UnitResolver::loadSymbolTexts() const
 {
-    if (m_loaded)
+    if (m_symbolTextsLoaded)
         return;
-    m_loaded = true;
-    for (int group : groups()) {
-        m_groupNames.push_back({group, displayName(group)});
-        for (int unit : units(group)) {
-            m_unitNames.push_back({unit, displayName(unit)});
+    m_symbolTextsLoaded = true;
+    for (int group : groups())
+        for (int unit : units(group))
             for (int symbol : symbols(unit))
                 m_symbolTexts.push_back({symbol, displayName(symbol)});
-        }
-    }
+}
+
+void UnitResolver::loadUnitNames() const
+{
+    if (m_unitNamesLoaded)
+        return;
+    m_unitNamesLoaded = true;
+    for (int group : groups())
+        for (int unit : units(group))
+            m_unitNames.push_back({unit, displayName(unit)});
+}
+
+void UnitResolver::loadGroupNames() const
+{
+    if (m_groupNamesLoaded)
+        return;
+    m_groupNamesLoaded = true;
+    for (int group : groups())
+        m_groupNames.push_back({group, displayName(group)});
+}
+
+void UnitResolver::loadAccepted(int accept) const
+{
+    if (accept & AcceptUnit)
+        loadUnitNames();
+    if (accept & AcceptSymbol)
+        loadSymbolTexts();
+    if (accept & AcceptGroup)
+        loadGroupNames();
+}
+
+void UnitResolver::loadAllTexts() const
+{
+    loadAccepted(AcceptGroup | AcceptUnit | AcceptSymbol);
 }
 
 QString UnitResolver::describe(int id) const
@@ -492,7 +524,7 @@ int UnitResolver::resolve(const QString& rawName, int accept, QString* error) co
     }
 
     // Texts of the formatter's locale: exact first, then ignoring case.
-    loadTexts();
+    loadAccepted(accept);
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         QVector<int> found;
         auto collect = [&](const QVector<Entry>& entries) {

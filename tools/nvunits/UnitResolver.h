@@ -68,12 +68,23 @@ public:
     QVector<int> symbols(int unit) const;
     bool exists(int id) const;
 
+    /// Fetches every symbol text, unit name and group name now. A resolver
+    /// otherwise fetches each kind when a step first needs it (a target
+    /// that is a symbol text needs no display names); the answers are the
+    /// same either way.
+    void loadAllTexts() const;
+
 private:
     struct Entry {
         int id;
         QString text;
     };
-    void loadTexts() const;
+    // Each kind of text is fetched once, the first time a step reads it:
+    // all of a kind, in catalogue order.
+    void loadSymbolTexts() const;
+    void loadUnitNames() const;
+    void loadGroupNames() const;
+    void loadAccepted(int accept) const;
     QString describe(int id) const;
     QString unknown(const QString& name, int accept) const;
     // The catalogue units the reader takes "1 text" for (by dimension,
@@ -81,7 +92,9 @@ private:
     bool readAsUnits(const QString& text, QVector<int>* units, Target* expression) const;
 
     const norvel::platform::core::units::UnitsFormatter& m_formatter;
-    mutable bool m_loaded = false;
+    mutable bool m_symbolTextsLoaded = false;
+    mutable bool m_unitNamesLoaded = false;
+    mutable bool m_groupNamesLoaded = false;
     mutable QVector<Entry> m_symbolTexts;
     mutable QVector<Entry> m_unitNames;
     mutable QVector<Entry> m_groupNames;
