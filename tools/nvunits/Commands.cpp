@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -219,51 +220,56 @@ private:
 // standard error, so that the two streams keep the order of the lines.
 class ResultWriter {
 public:
-    ResultWriter() { out().flush(); }
+    ResultWriter() : m_block(kBlockBytes) { out().flush(); }
 
     /// One result line; text is terminated.
     void line(const wchar_t* text)
     {
-        const size_t start = m_bytes.size();
         size_t length = 0;
         bool ascii = true;
         for (; text[length] != L'\0'; ++length)
             ascii = ascii && unsigned(text[length]) < 0x80;
-        if (!ascii) {
+        if (!ascii || length + 1 > kBlockBytes) {
             line(fromWide(text));
             return;
         }
-        m_bytes.resize(start + length + 1);
-        char* to = &m_bytes[start];
+        if (m_used + length + 1 > kBlockBytes)
+            writeBlock();
+        char* to = m_block.data() + m_used;
         for (size_t i = 0; i < length; ++i)
             to[i] = char(text[i]);
         to[length] = '\n';
-        flushIfFull();
+        m_used += length + 1;
     }
     void line(const QString& text)
     {
-        m_bytes += text.toUtf8().toStdString();
-        m_bytes += '\n';
-        flushIfFull();
+        const QByteArray bytes = text.toUtf8() + '\n';
+        const size_t size = size_t(bytes.size());
+        if (m_used + size > kBlockBytes)
+            writeBlock();
+        if (size > kBlockBytes) {
+            std::fwrite(bytes.constData(), 1, size, stdout);
+            return;
+        }
+        std::memcpy(m_block.data() + m_used, bytes.constData(), size);
+        m_used += size;
     }
     void flush()
     {
-        if (!m_bytes.empty())
-            std::fwrite(m_bytes.data(), 1, m_bytes.size(), stdout);
-        m_bytes.clear();
+        writeBlock();
         std::fflush(stdout);
     }
 
 private:
     static constexpr size_t kBlockBytes = 64 * 1024;
-    void flushIfFull()
+    void writeBlock()
     {
-        if (m_bytes.size() >= kBlockBytes) {
-            std::fwrite(m_bytes.data(), 1, m_bytes.size(), stdout);
-            m_bytes.clear();
-        }
+        if (m_used)
+            std::fwrite(m_block.data(), 1, m_used, stdout);
+        m_used = 0;
     }
-    std::string m_bytes;
+    std::vector<char> m_block;
+    size_t m_used = 0;
 };
 
 // Runs item on each input: the command line's, or with --batch each line of
