@@ -75,6 +75,13 @@ QString UnitsManagerImp::GetTranslatorFilesPath() const
     return DetachedCopy(m_translatorFilesPath);
 }
 
+QString UnitsManagerImp::GetTranslatorFilesPath(std::uint64_t& filesGeneration) const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    filesGeneration = m_filesGeneration;
+    return DetachedCopy(m_translatorFilesPath);
+}
+
 bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
 {
     std::lock_guard<std::recursive_mutex> change(m_changeMutex);
@@ -91,6 +98,7 @@ bool UnitsManagerImp::SetCurrentLocale(const QString& locale)
         m_currentLocale = current;
         m_localeId = localeId;
         m_threeLetterName = threeLetterName;
+        ++m_filesGeneration;
     }
 
     const QString qtName = LocaleUtil::LocaleNameToQtLocaleName(current);
@@ -122,6 +130,7 @@ bool UnitsManagerImp::SetTranslatorFilesPath(const QString& path)
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_translatorFilesPath = path;
+        ++m_filesGeneration;
     }
     ReloadTranslators();
     return true;

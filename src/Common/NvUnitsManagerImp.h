@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <cstdint>
 #include <mutex>
 
 namespace norvel::platform::core::units {
@@ -31,6 +32,10 @@ public:
     /// Windows locale identifier of the current locale.
     unsigned long GetLocaleId() const;
     QString GetTranslatorFilesPath() const;
+    /// The same, with a number read together with it that changes whenever
+    /// the path or the current locale changes: what was found through the
+    /// path under one number may be used again while the number stays.
+    QString GetTranslatorFilesPath(std::uint64_t& filesGeneration) const;
 
     /// An empty name selects the system's locale. Sets the application's
     /// default QLocale and reloads the translators.
@@ -61,6 +66,7 @@ private:
     const char* m_threeLetterName;
     QString m_translatorFilesPath;
     unsigned long m_localeId;
+    std::uint64_t m_filesGeneration = 0;
 };
 
 } // namespace norvel::platform::core::units

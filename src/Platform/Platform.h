@@ -2,7 +2,10 @@
 // answer through its system calls, answered on POSIX systems.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <cstdint>
 
 namespace norvel::platform::core::os {
 
@@ -38,6 +41,19 @@ QString InstalledTranslationsFolder();
 /// the link (it may be relative). False when path is no symbolic link or
 /// cannot be read.
 bool ReadSymbolicLink(const QString& path, QString& target);
+
+/// What the file system tells of a file's contents without reading them.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // last modification, nanoseconds of the system clock
+    bool operator==(const FileStamp& o) const { return size == o.size && modifiedNs == o.modifiedNs; }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+
+/// The stamp of the file at encodedPath (in the file system's encoding,
+/// symbolic links followed), with one call to the system. False when the
+/// file cannot be found or is no regular file.
+bool GetFileStamp(const QByteArray& encodedPath, FileStamp& stamp);
 
 /// Makes sure a Qt application object exists: creates a QCoreApplication
 /// when the process has none. True when one exists afterwards.

@@ -1,4 +1,4 @@
-// Symbolic links.
+// Symbolic links and file stamps.
 #include "Platform/Platform.h"
 
 #include <QFile>
@@ -35,6 +35,16 @@ bool ReadSymbolicLink(const QString& path, QString& target)
             return false;
         size *= 2;
     }
+}
+
+bool GetFileStamp(const QByteArray& encodedPath, FileStamp& stamp)
+{
+    struct stat info;
+    if (encodedPath.isEmpty() || ::stat(encodedPath.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.size = std::uint64_t(info.st_size);
+    stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
 }
 
 } // namespace norvel::platform::core::os

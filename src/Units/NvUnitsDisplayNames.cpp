@@ -11,6 +11,7 @@
 #include "NvLocaleUtil.h"
 #include "NvStringUtil.h"
 #include "NvUnitsManager.h"
+#include "Platform/Platform.h"
 #include "Units/LocaleFallback.h"
 #include "Units/UnitsNameTables.h"
 
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -241,26 +241,6 @@ QString TranslateName(const QMap<int, const QString*>& map, int id, const QTrans
     return Translate(translator, english, context, **it);
 }
 
-// Identity of a file's contents as far as the file system tells it. (The
-// times are kept as the file system gives them: a QDateTime would convert
-// them to local time, which costs more than the load it saves.)
-struct FileVersion {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
-    bool operator==(const FileVersion& o) const { return size == o.size && modified == o.modified; }
-};
-
-bool VersionOf(const QString& file, FileVersion& version)
-{
-    const std::filesystem::path path(QFile::encodeName(file).toStdString());
-    std::error_code error;
-    version.size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    version.modified = std::filesystem::last_write_time(path, error);
-    return !error;
-}
-
 // A translator and the checked bytes of the file it was loaded from, which
 // it reads for as long as it lives: the translator is declared last so that
 // it goes first.
@@ -270,8 +250,26 @@ struct TranslationImage {
 };
 
 struct LoadedTranslator {
-    FileVersion version;
+    os::FileStamp stamp;
     std::shared_ptr<const TranslationImage> image;
+};
+
+// One of a locale's files as it was found: its stamp, taken before it was
+// read, tells later whether it is still the same file.
+struct FoundFile {
+    QString path;           // empty when no file was found
+    QByteArray encodedPath; // as the file system is asked
+    bool stamped = false;   // the file existed when it was loaded
+    os::FileStamp stamp;
+    std::shared_ptr<const TranslationImage> image; // null when missing or refused
+
+    bool Unchanged() const
+    {
+        if (!stamped)
+            return true;
+        os::FileStamp now;
+        return os::GetFileStamp(encodedPath, now) && now == stamp;
+    }
 };
 
 std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const TranslationImage>& image)
@@ -285,32 +283,179 @@ std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const Tran
 // file changed, until the library is unloaded: a translator belongs to the
 // thread that made it, and a shared one released with the last formatter
 // could otherwise be destroyed on another thread while its own one ends.
-// A file that fails the check counts as missing: the result is null.
-std::shared_ptr<const TranslationImage> LoadTranslationImage(const QString& file)
+// A file that fails the check counts as missing: its image is null.
+FoundFile LoadTranslationImage(const QString& file)
 {
-    FileVersion version;
-    if (file.isEmpty() || !VersionOf(file, version))
-        return nullptr;
+    FoundFile found;
+    found.path = file;
+    if (file.isEmpty())
+        return found;
+    found.encodedPath = QFile::encodeName(file);
+    if (!os::GetFileStamp(found.encodedPath, found.stamp))
+        return found;
+    found.stamped = true;
     static std::mutex mutex;
     static std::map<QString, LoadedTranslator> loadedFiles;
     static std::vector<std::shared_ptr<const TranslationImage>> replaced;
     std::lock_guard<std::mutex> lock(mutex);
     LoadedTranslator& entry = loadedFiles[file];
-    if (entry.image && entry.version == version)
-        return entry.image;
+    if (entry.image && entry.stamp == found.stamp) {
+        found.image = entry.image;
+        return found;
+    }
     auto image = std::make_shared<TranslationImage>();
     if (!LoadTranslationFile(image->translator, file, image->bytes))
-        return nullptr;
+        return found;
     if (entry.image)
         replaced.push_back(std::move(entry.image));
-    entry.version = version;
+    entry.stamp = found.stamp;
     entry.image = image;
-    return image;
+    found.image = image;
+    return found;
 }
 
 std::shared_ptr<const QTranslator> EmptyTranslator()
 {
     return std::make_shared<QTranslator>();
+}
+
+QString DeepCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+} // namespace
+
+// The en-US texts for those a translation lacks. A full translation lacks
+// none, so the English file is found and loaded at the first text that is
+// missing, not with the files; once, whichever thread asks. Disabled where
+// there are no other English files to ask.
+struct EnglishDonor {
+    bool enabled = false;
+    QString ownFile; // the locale's own file, which answers already
+    std::once_flag loaded;
+    std::shared_ptr<const QTranslator> translator; // null when there is none
+};
+
+// What the objects of one requested locale read from its files. Resolving
+// the files' paths asks the file system a dozen times or more; objects made
+// while the manager's locale and translator files path stay as they are
+// share one of these instead, and only ask whether each file they loaded is
+// still the same (one stat a file): a changed file is then loaded again.
+// A file that was not found at all is looked for again only once the
+// manager's locale or path has changed, as the manager's own translators
+// are. Nothing here changes once it is shared except the English donors,
+// which load under their own once-flags.
+struct LocaleFiles {
+    QString locale; // whose files were loaded
+    QString translatorFilesPath;
+    std::uint64_t filesGeneration = 0;
+    FoundFile units;
+    FoundFile symbols;
+    FoundFile alternates;
+    std::shared_ptr<const QTranslator> unitsTranslator;
+    std::shared_ptr<const QTranslator> symbolsTranslator;
+    std::shared_ptr<const QTranslator> alternateSymbolsTranslator;
+    QByteArray alternateSymbolsBytes; // the checked file it was loaded from, if it was
+    mutable EnglishDonor englishUnits;
+    mutable EnglishDonor englishSymbols;
+
+    bool Unchanged() const { return units.Unchanged() && symbols.Unchanged() && alternates.Unchanged(); }
+    const QTranslator* EnglishTranslator(EnglishDonor& donor, const char* fileName) const;
+};
+
+namespace {
+
+std::shared_ptr<LocaleFiles> NoFiles(const QString& locale)
+{
+    auto files = std::make_shared<LocaleFiles>();
+    files->locale = DeepCopy(locale);
+    const std::shared_ptr<const QTranslator> none = EmptyTranslator();
+    files->unitsTranslator = files->symbolsTranslator = files->alternateSymbolsTranslator = none;
+    return files;
+}
+
+std::shared_ptr<const LocaleFiles> LoadLocaleFiles(const QString& requested, const QString& translatorFilesPath,
+                                                   std::uint64_t generation)
+{
+    auto files = std::make_shared<LocaleFiles>();
+    files->filesGeneration = generation;
+    const QString module = QLatin1String(kModuleName);
+    const auto resolve = [&](const char* fileName, const QString& locale) {
+        return locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(fileName), locale,
+                                                         translatorFilesPath);
+    };
+    QString locale = requested;
+    files->units = LoadTranslationImage(resolve(kUnitsFile, locale));
+    if (!files->units.image) {
+        // No usable units file for this locale: the object takes the files
+        // of the nearest shipped locale of its language, else of en-US, and
+        // that locale's name, also as the key of its per-locale data. (A
+        // host's own folder answers for every locale, so this happens only
+        // where it lacks the files.) Where none of them is found either,
+        // the manager's locale is the last try.
+        QStringList tries = FallbackLocales(locale);
+        tries.append(ManagerLocaleOrDefault());
+        for (const QString& next : tries) {
+            files->units = LoadTranslationImage(resolve(kUnitsFile, next));
+            if (files->units.image || next == tries.last()) {
+                locale = next;
+                break;
+            }
+        }
+    }
+    files->locale = DeepCopy(locale);
+    // A file that is missing or fails its check leaves an empty translator,
+    // which the look-ups allow for.
+    files->unitsTranslator = files->units.image ? TranslatorOf(files->units.image) : EmptyTranslator();
+    files->symbols = LoadTranslationImage(resolve(kSymbolsFile, locale));
+    files->symbolsTranslator = files->symbols.image ? TranslatorOf(files->symbols.image) : EmptyTranslator();
+
+    // The English files answer for the texts a translation lacks; not where
+    // they are the locale's own files (en-US, or a host's single folder).
+    // They are looked for at the first missing text (EnglishTranslator).
+    // A copy of its own: sharing the manager's string would let this object
+    // release the manager's text on another thread, after the manager
+    // replaced it, which Qt's reference count does not make visible to the
+    // thread checker.
+    files->translatorFilesPath = DeepCopy(translatorFilesPath);
+    const bool english = locale != QLatin1String("en-US");
+    files->englishUnits.enabled = files->englishSymbols.enabled = english;
+    files->englishUnits.ownFile = files->units.path;
+    files->englishSymbols.ownFile = files->symbols.path;
+
+    files->alternates = LoadTranslationImage(resolve(kAlternateSymbolsFile, locale));
+    const std::shared_ptr<const TranslationImage>& alternates = files->alternates.image;
+    files->alternateSymbolsTranslator = alternates ? TranslatorOf(alternates) : EmptyTranslator();
+    if (alternates)
+        files->alternateSymbolsBytes = alternates->bytes;
+    return files;
+}
+
+// The files of a requested locale: those found before while the manager's
+// files generation is the same and every file loaded is unchanged, else
+// found and loaded anew (and kept for the next object).
+std::shared_ptr<const LocaleFiles> SharedLocaleFiles(const QString& requested, const QString& translatorFilesPath,
+                                                     std::uint64_t generation)
+{
+    static std::mutex mutex;
+    static std::map<QString, std::shared_ptr<const LocaleFiles>> byLocale;
+    std::shared_ptr<const LocaleFiles> files;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = byLocale.find(requested);
+        if (it != byLocale.end() && it->second->filesGeneration == generation)
+            files = it->second;
+    }
+    if (files && files->Unchanged())
+        return files;
+    files = LoadLocaleFiles(requested, translatorFilesPath, generation);
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<const LocaleFiles>& slot = byLocale[DeepCopy(requested)];
+    // Two objects may load at once; the later generation stays.
+    if (!slot || slot->filesGeneration <= generation)
+        slot = files;
+    return files;
 }
 
 } // namespace
@@ -340,16 +485,18 @@ void UnitsDisplayNames::Build()
 {
     UnitsManagerImp* managerImp = UnitsManagerImp::Instance();
     if (!NV_DEBUG_CHECK(kSourcePath, managerImp != nullptr, "pManagerImp != NULL")) {
-        const std::shared_ptr<const QTranslator> none = std::make_shared<QTranslator>();
-        m_unitsTranslator = m_symbolsTranslator = m_alternateSymbolsTranslator = none;
+        m_files = NoFiles(m_locale);
         return;
     }
-    LoadTranslators(managerImp->GetTranslatorFilesPath());
+    std::uint64_t generation = 0;
+    const QString translatorFilesPath = managerImp->GetTranslatorFilesPath(generation);
+    m_files = SharedLocaleFiles(m_requestedLocale, translatorFilesPath, generation);
+    m_locale = DeepCopy(m_files->locale);
 
     std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
-    FillAlternates(names, m_locale, *m_alternateSymbolsTranslator, m_alternateSymbolsBytes);
+    FillAlternates(names, m_locale, *m_files->alternateSymbolsTranslator, m_files->alternateSymbolsBytes);
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
@@ -362,93 +509,41 @@ void UnitsDisplayNames::SetLocaleBuildStep(LocaleBuildStep step)
     s_localeBuildStep = step;
 }
 
-void UnitsDisplayNames::LoadTranslators(const QString& translatorFilesPath)
-{
-    const QString module = QLatin1String(kModuleName);
-    const auto resolve = [&](const char* fileName, const QString& locale) {
-        return locale::LocaleUtil::ResolveTranslatorFile(module, QLatin1String(fileName), locale,
-                                                         translatorFilesPath);
-    };
-    QString unitsFile = resolve(kUnitsFile, m_locale);
-    std::shared_ptr<const TranslationImage> unitsImage = LoadTranslationImage(unitsFile);
-    if (!unitsImage) {
-        // No usable units file for this locale: the object takes the files
-        // of the nearest shipped locale of its language, else of en-US, and
-        // that locale's name, also as the key of its per-locale data. (A
-        // host's own folder answers for every locale, so this happens only
-        // where it lacks the files.) Where none of them is found either,
-        // the manager's locale is the last try.
-        QStringList tries = FallbackLocales(m_locale);
-        tries.append(ManagerLocaleOrDefault());
-        for (const QString& next : tries) {
-            unitsFile = resolve(kUnitsFile, next);
-            unitsImage = LoadTranslationImage(unitsFile);
-            if (unitsImage || next == tries.last()) {
-                m_locale = next;
-                break;
-            }
-        }
-    }
-    // A file that is missing or fails its check leaves an empty translator,
-    // which the look-ups allow for.
-    m_unitsTranslator = unitsImage ? TranslatorOf(unitsImage) : EmptyTranslator();
-
-    const QString symbolsFile = resolve(kSymbolsFile, m_locale);
-    const std::shared_ptr<const TranslationImage> symbols = LoadTranslationImage(symbolsFile);
-    m_symbolsTranslator = symbols ? TranslatorOf(symbols) : EmptyTranslator();
-
-    // The English files answer for the texts a translation lacks; not where
-    // they are the locale's own files (en-US, or a host's single folder).
-    // They are looked for at the first missing text (EnglishTranslator).
-    // A copy of its own: sharing the manager's string would let this object
-    // release the manager's text on another thread, after the manager
-    // replaced it, which Qt's reference count does not make visible to the
-    // thread checker.
-    m_translatorFilesPath = QString(translatorFilesPath.constData(), translatorFilesPath.size());
-    const bool english = m_locale != QLatin1String("en-US");
-    m_englishUnits.enabled = m_englishSymbols.enabled = english;
-    m_englishUnits.ownFile = unitsFile;
-    m_englishSymbols.ownFile = symbolsFile;
-
-    const QString alternatesFile = locale::LocaleUtil::ResolveTranslatorFile(
-        module, QLatin1String(kAlternateSymbolsFile), m_locale, translatorFilesPath);
-    const std::shared_ptr<const TranslationImage> alternates = LoadTranslationImage(alternatesFile);
-    m_alternateSymbolsTranslator = alternates ? TranslatorOf(alternates) : EmptyTranslator();
-    if (alternates)
-        m_alternateSymbolsBytes = alternates->bytes;
-}
-
-const QTranslator* UnitsDisplayNames::EnglishTranslator(EnglishDonor& donor, const char* fileName) const
+const QTranslator* LocaleFiles::EnglishTranslator(EnglishDonor& donor, const char* fileName) const
 {
     if (!donor.enabled)
         return nullptr;
     std::call_once(donor.loaded, [&] {
         const QString file = locale::LocaleUtil::ResolveTranslatorFile(
-            QLatin1String(kModuleName), QLatin1String(fileName), QStringLiteral("en-US"), m_translatorFilesPath);
+            QLatin1String(kModuleName), QLatin1String(fileName), QStringLiteral("en-US"), translatorFilesPath);
         if (file.isEmpty() || file == donor.ownFile)
             return;
-        if (const auto image = LoadTranslationImage(file))
-            donor.translator = TranslatorOf(image);
+        const FoundFile found = LoadTranslationImage(file);
+        if (found.image)
+            donor.translator = TranslatorOf(found.image);
     });
     return donor.translator.get();
 }
 
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
-    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
-    return TranslateName(Names().unitGroups, groupId, *m_unitsTranslator, english, "UnitGroup");
+    const LocaleFiles& files = *m_files;
+    const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
+    return TranslateName(Names().unitGroups, groupId, *files.unitsTranslator, english, "UnitGroup");
 }
 
 QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
-    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
-    return TranslateName(Names().unitTypes, typeId, *m_unitsTranslator, english, "UnitType");
+    const LocaleFiles& files = *m_files;
+    const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
+    return TranslateName(Names().unitTypes, typeId, *files.unitsTranslator, english, "UnitType");
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
 {
-    const auto english = [this] { return EnglishTranslator(m_englishUnits, kUnitsFile); };
-    return TranslateName(Names().numberFormats, static_cast<int>(format), *m_unitsTranslator, english,
+    const LocaleFiles& files = *m_files;
+    const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
+    return TranslateName(Names().numberFormats, static_cast<int>(format), *files.unitsTranslator, english,
                          "NumberFormat");
 }
 
@@ -461,8 +556,9 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(TypeOf(symbolId));
-    const auto english = [this] { return EnglishTranslator(m_englishSymbols, kSymbolsFile); };
-    return Translate(*m_symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
+    const LocaleFiles& files = *m_files;
+    const auto english = [&files] { return files.EnglishTranslator(files.englishSymbols, kSymbolsFile); };
+    return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)

@@ -16,6 +16,8 @@
 
 namespace norvel::platform::core::units {
 
+struct LocaleFiles;
+
 class UnitsDisplayNames {
 public:
     /// Builds the names of locale (a null or empty name means the units
@@ -55,31 +57,13 @@ public:
 
 private:
     void Build();
-    void LoadTranslators(const QString& translatorFilesPath);
 
     QString m_locale;
     QString m_requestedLocale;
-    // Shared with the other objects that loaded the same unchanged files;
-    // never null (an empty translator when a file was not loaded).
-    std::shared_ptr<const QTranslator> m_unitsTranslator;
-    std::shared_ptr<const QTranslator> m_symbolsTranslator;
-    std::shared_ptr<const QTranslator> m_alternateSymbolsTranslator;
-    QByteArray m_alternateSymbolsBytes; // the checked file it was loaded from, if it was
-    // The en-US texts for those a translation lacks. A full translation
-    // lacks none, so the English file is found and loaded at the first text
-    // that is missing, not with the object; once, whichever thread asks.
-    // Disabled where there are no other English files to ask.
-    struct EnglishDonor {
-        bool enabled = false;
-        QString ownFile; // the locale's own file, which answers already
-        std::once_flag loaded;
-        std::shared_ptr<const QTranslator> translator; // null when there is none
-    };
-    const QTranslator* EnglishTranslator(EnglishDonor& donor, const char* fileName) const;
-
-    QString m_translatorFilesPath; // as it was when the object was built
-    mutable EnglishDonor m_englishUnits;
-    mutable EnglishDonor m_englishSymbols;
+    // The translators of the locale's files and what else was found with
+    // them: shared by every object of the same requested locale built from
+    // the same unchanged files; never null.
+    std::shared_ptr<const LocaleFiles> m_files;
 
     static LocaleBuildStep s_localeBuildStep;
 };

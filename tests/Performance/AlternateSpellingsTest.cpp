@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -153,6 +155,65 @@ TEST(SharedTranslators, AFileThatChangedIsLoadedAgain)
     UnitsDisplayNames after(QStringLiteral("en-US"));
     EXPECT_EQ(after.GetUnitGroupName(0x2000), germanLength);
     EXPECT_EQ(before.GetUnitGroupName(0x2000), englishLength);
+}
+
+} // namespace
+
+namespace {
+
+void Overwrite(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Objects made one after another in one folder follow its units file
+// through every change, a damaged copy counting as no file; each object
+// keeps what it found. Each step changes the file's size, so that no step
+// rests on the file system telling two writes apart by time alone.
+TEST(SharedTranslators, EachObjectFollowsTheFileAsItIsRewrittenInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString english = LocaleFolder("en-US");
+    for (const char* name : {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm", kAlternatesFile})
+        ASSERT_TRUE(QFile::copy(english + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name))));
+    ASSERT_TRUE(UnitsManager::GetInstance()->SetTranslatorFilesPath(dir.path().toStdWString().c_str()));
+    const QString units = dir.filePath(QStringLiteral("NvCoreUnitsUI.qm"));
+    const QByteArray englishBytes = Contents(units);
+    const QByteArray germanBytes = Contents(LocaleFolder("de-DE") + QStringLiteral("/NvCoreUnitsUI.qm"));
+    ASSERT_FALSE(germanBytes.isEmpty());
+    ASSERT_NE(germanBytes.size(), englishBytes.size());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* length;
+    } steps[] = {
+        {"the English file", englishBytes, "Length"},
+        {"the German file", germanBytes, "L\xC3\xA4nge"},
+        {"a damaged file", germanBytes.left(germanBytes.size() / 2), "Length"},
+        {"the German file again", germanBytes, "L\xC3\xA4nge"},
+        {"the English file again", englishBytes, "Length"},
+    };
+    std::vector<std::unique_ptr<UnitsDisplayNames>> made;
+    for (const auto& step : steps) {
+        Overwrite(units, step.bytes);
+        made.push_back(std::make_unique<UnitsDisplayNames>(QStringLiteral("en-US")));
+        EXPECT_EQ(made.back()->GetUnitGroupName(0x2000), QString::fromUtf8(step.length)) << step.what;
+        UnitsDisplayNames again(QStringLiteral("en-US"));
+        EXPECT_EQ(again.GetUnitGroupName(0x2000), QString::fromUtf8(step.length)) << step.what << ", a second object";
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i]->GetUnitGroupName(0x2000), QString::fromUtf8(steps[i].length)) << steps[i].what << ", kept";
+    UnitsManager::GetInstance()->SetTranslatorFilesPath(L"");
 }
 
 } // namespace
