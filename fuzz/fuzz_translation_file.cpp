@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -32,8 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
     QSet<QByteArray> texts;
     bool everySourceText = false;
+    // The walk over the keys alone reads any bytes safely, and agrees with
+    // the check on files that pass it.
+    std::vector<std::string_view> listed;
+    const bool listedAll = ListSourceTexts(bytes, listed);
     if (!CheckTranslationData(bytes, &texts, &everySourceText))
         return 0;
+    if (listedAll != everySourceText) {
+        std::fprintf(stderr, "fuzz: the key walk and the check disagree on whether every key is shown\n");
+        std::abort();
+    }
     QTranslator translator;
     if (!translator.load(data, static_cast<int>(size))) {
         std::fprintf(stderr, "fuzz: a translator refused data that passed the check\n");

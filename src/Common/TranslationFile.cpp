@@ -91,16 +91,19 @@ struct Record {
     quint32 hash = 0; // 0: the record has no source text
 };
 
-bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySourceText,
-                   std::vector<Record>& records)
+// Walks the message records, each a run of tagged fields closed by an end
+// tag, and hands each complete record to onRecord (its offset, source text
+// and comment, null where it has none); false at the first record that is
+// incomplete or holds a field this reader does not know, or when onRecord
+// answers false.
+template <typename OnRecord>
+bool WalkMessages(const Span& messages, OnRecord onRecord)
 {
     const unsigned char* const begin = messages.begin;
     const unsigned char* const end = begin + messages.size;
     const unsigned char* p = begin;
-    everySourceText = true;
     while (p < end) {
-        Record record;
-        record.offset = quint32(p - begin);
+        const quint32 offset = quint32(p - begin);
         const unsigned char* source = nullptr;
         quint32 sourceLength = 0;
         const unsigned char* comment = nullptr;
@@ -137,6 +140,20 @@ bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySou
             }
             p += length;
         }
+        if (!onRecord(offset, source, sourceLength, comment, commentLength))
+            return false;
+    }
+    return true;
+}
+
+bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySourceText,
+                   std::vector<Record>& records)
+{
+    everySourceText = true;
+    return WalkMessages(messages, [&](quint32 offset, const unsigned char* source, quint32 sourceLength,
+                                      const unsigned char* comment, quint32 commentLength) {
+        Record record;
+        record.offset = offset;
         if (source) {
             if (texts)
                 texts->insert(QByteArray(reinterpret_cast<const char*>(source), int(sourceLength)));
@@ -149,8 +166,8 @@ bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySou
             everySourceText = false;
         }
         records.push_back(record);
-    }
-    return true;
+        return true;
+    });
 }
 
 // A translator binary-searches the table and then follows each offset of
@@ -235,16 +252,18 @@ bool CheckNumerusRules(const Span& rules)
     return true; // no rules at all
 }
 
-} // namespace
+struct Sections {
+    Span contexts, hashes, messages, rules, language;
+};
 
-bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts, bool* everySourceText)
+// The sections of data, each known, single and within bounds.
+bool ReadSections(const QByteArray& data, Sections& sections)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data.constData());
     const unsigned char* const end = p + data.size();
     if (data.size() < int(sizeof kMagic) || std::memcmp(p, kMagic, sizeof kMagic) != 0)
         return false;
     p += sizeof kMagic;
-    Span contexts, hashes, messages, rules, language;
     while (p < end) {
         if (end - p < kSectionHeaderSize)
             return false;
@@ -256,11 +275,11 @@ bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts,
             return false;
         Span* span = nullptr;
         switch (tag) {
-        case eSectionContexts: span = &contexts; break;
-        case eSectionHashes: span = &hashes; break;
-        case eSectionMessages: span = &messages; break;
-        case eSectionNumerusRules: span = &rules; break;
-        case eSectionLanguage: span = &language; break;
+        case eSectionContexts: span = &sections.contexts; break;
+        case eSectionHashes: span = &sections.hashes; break;
+        case eSectionMessages: span = &sections.messages; break;
+        case eSectionNumerusRules: span = &sections.rules; break;
+        case eSectionLanguage: span = &sections.language; break;
         default:
             return false; // dependencies, or a section this reader does not know
         }
@@ -271,6 +290,20 @@ bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts,
         span->present = true;
         p += length;
     }
+    return true;
+}
+
+} // namespace
+
+bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts, bool* everySourceText)
+{
+    Sections sections;
+    if (!ReadSections(data, sections))
+        return false;
+    const Span& contexts = sections.contexts;
+    const Span& hashes = sections.hashes;
+    const Span& messages = sections.messages;
+    const Span& rules = sections.rules;
 
     std::vector<Record> records;
     bool every = true;
@@ -317,6 +350,21 @@ bool LoadTranslationFile(QTranslator& translator, const QString& path, QByteArra
     const bool loaded = translator.load(reinterpret_cast<const uchar*>(data.constData()), data.size());
     bytes = std::move(data);
     return loaded;
+}
+
+bool ListSourceTexts(const QByteArray& data, std::vector<std::string_view>& texts)
+{
+    texts.clear();
+    Sections sections;
+    if (!ReadSections(data, sections) || !sections.messages.present)
+        return false;
+    return WalkMessages(sections.messages, [&](quint32, const unsigned char* source, quint32 sourceLength,
+                                               const unsigned char*, quint32) {
+        if (!source)
+            return false;
+        texts.emplace_back(reinterpret_cast<const char*>(source), sourceLength);
+        return true;
+    });
 }
 
 bool ReadTranslationSourceTexts(const QByteArray& data, QSet<QByteArray>& texts)

@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QString>
 
+#include <string_view>
+#include <vector>
+
 class QTranslator;
 
 namespace norvel::platform::core::units {
@@ -54,5 +57,12 @@ bool ReadTranslationSourceTexts(const QString& path, QSet<QByteArray>& texts);
 
 /// The same for data already read and checked.
 bool ReadTranslationSourceTexts(const QByteArray& data, QSet<QByteArray>& texts);
+
+/// The source texts of the messages of data that passed the check, in file
+/// order, as views into data (valid while data is): the one walk of the
+/// messages a caller that needs only the keys pays, without checking the
+/// rest of the file again. It still reads nothing outside data. True only
+/// when every message carries its source text; texts is then complete.
+bool ListSourceTexts(const QByteArray& data, std::vector<std::string_view>& texts);
 
 } // namespace norvel::platform::core::units

@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace norvel::platform::core::units {
@@ -118,21 +119,15 @@ void FillCatalogueMaps(ProcessNames& names)
         names.numberFormats.insert(e->format, &e->name);
 }
 
-// Every numbered key is tried: a gap in the numbering does not end the list.
-// The keys differ only in their number, so they are built in one buffer;
-// the symbols come in id order, so a group's context is made once.
-// When the file's keys are known (stems: every key up to its last
-// "_Alternate"), a symbol whose stem is not among them is not asked for:
-// none of its keys could be found.
-QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, int symbolId,
-                              const QSet<QByteArray>* stems)
+// The first part of a symbol's alternate keys, "eS<global name>_Alternate",
+// in UTF-8; the keys add their number, 1 to kMaxAlternates.
+std::string AlternateKeyStem(int symbolId)
 {
-    QStringList result;
     const UnitsConfig* config = UnitsConfig::GetInstance();
     if (!config)
-        return result;
-    const std::wstring globalName = config->GetGlobalName(symbolId);
+        return std::string();
     std::string key("eS");
+    const std::wstring globalName = config->GetGlobalName(symbolId);
     if (std::all_of(globalName.begin(), globalName.end(), [](wchar_t c) { return c > 0 && c < 0x80; })) {
         // Global names are ASCII as a rule: their UTF-8 is the same bytes.
         key.reserve(2 + globalName.size() + sizeof kAlternateMarker + 2);
@@ -142,14 +137,37 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
         key += StringUtil::WcharToQString(globalName.c_str(), static_cast<int>(globalName.size())).toUtf8().toStdString();
     }
     key += kAlternateMarker;
-    if (stems && !stems->contains(QByteArray::fromRawData(key.data(), static_cast<int>(key.size()))))
-        return result;
-    const std::size_t stem = key.size();
+    return key;
+}
+
+void AppendKeyNumber(std::string& key, int n)
+{
+    if (n >= 10)
+        key.push_back(static_cast<char>('0' + n / 10));
+    key.push_back(static_cast<char>('0' + n % 10));
+}
+
+// The numbers of keys present, a bit each (bit n for key n).
+using KeyNumbers = unsigned;
+constexpr KeyNumbers kEveryKeyNumber = ~KeyNumbers(0);
+static_assert(sizeof(KeyNumbers) * 8 > kMaxAlternates, "a bit for every key number");
+
+// The symbol's spellings: its numbered keys in order, those of keys the
+// file holds (every key when that is not known); a gap in the numbering
+// does not end the list. The keys differ only in their number, so they are
+// built in one buffer.
+QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, const std::string& stem,
+                              KeyNumbers present)
+{
+    QStringList result;
+    if (stem.empty())
+        return result; // no catalogue to name the symbol
+    std::string key = stem;
     for (int n = 1; n <= kMaxAlternates; ++n) {
-        key.resize(stem);
-        if (n >= 10)
-            key.push_back(static_cast<char>('0' + n / 10));
-        key.push_back(static_cast<char>('0' + n % 10));
+        if (!(present & (KeyNumbers(1) << n)))
+            continue;
+        key.resize(stem.size());
+        AppendKeyNumber(key, n);
         const QString text = translator.translate(context.constData(), key.c_str(), nullptr, -1);
         if (!text.isEmpty())
             result.append(text);
@@ -157,18 +175,42 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
     return result;
 }
 
-// The key stems of a translation file, when its keys can all be read.
-bool ReadAlternateStems(const QByteArray& file, QSet<QByteArray>& stems)
+// The number a key ends with when it is one the symbols' keys are built
+// with ("1" to "10", no leading zero), else 0.
+int KeyNumber(std::string_view digits)
 {
-    QSet<QByteArray> texts;
-    if (file.isEmpty() || !ReadTranslationSourceTexts(file, texts))
-        return false;
-    for (const QByteArray& text : texts) {
-        const int marker = text.lastIndexOf(kAlternateMarker);
-        if (marker >= 0)
-            stems.insert(text.left(marker + int(sizeof kAlternateMarker) - 1));
+    if (digits.empty() || digits.size() > 2 || digits[0] == '0')
+        return 0;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + (c - '0');
     }
-    return true;
+    return n <= kMaxAlternates ? n : 0;
+}
+
+// The symbol of the table whose alternate keys start with stem
+// ("eS<global name>_Alternate"), or 0. Global names are unique and ASCII,
+// and each looks up back to its id.
+int SymbolOfKeyStem(const ProcessNames& names, std::string_view stem)
+{
+    const std::size_t prefix = 2; // "eS"
+    const std::size_t marker = sizeof kAlternateMarker - 1;
+    if (stem.size() <= prefix + marker || stem.substr(0, prefix) != "eS")
+        return 0;
+    const std::string_view name = stem.substr(prefix, stem.size() - prefix - marker);
+    std::wstring wide;
+    wide.reserve(name.size());
+    for (const char c : name) {
+        if (c <= 0) // not ASCII, or a zero byte no name holds
+            return 0;
+        wide.push_back(wchar_t(c));
+    }
+    UnitSymbol id = 0;
+    if (UnitsUtilities::GetUnitSymbol(wide.c_str(), id) != eEOk || !names.unitSymbols.contains(id))
+        return 0;
+    return id;
 }
 
 void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator,
@@ -178,18 +220,38 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         return;
     AlternatesBySymbol bySymbol;
     if (!translator.isEmpty()) {
-        QSet<QByteArray> stems;
-        const bool known = ReadAlternateStems(translatorFile, stems);
-        int contextGroup = -1;
-        QByteArray context;
-        for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it) {
-            if (GroupOf(it.key()) != contextGroup) {
-                contextGroup = GroupOf(it.key());
-                context = UnitSymbolContext(it.key());
+        // The symbols whose keys the file holds, and which of their numbers:
+        // only those keys are asked for. A file whose messages do not all
+        // show their keys could match any key, so then every symbol is
+        // asked for every key.
+        std::map<int, KeyNumbers> present;
+        std::vector<std::string_view> texts;
+        if (!translatorFile.isEmpty() && ListSourceTexts(translatorFile, texts)) {
+            const std::string_view marker(kAlternateMarker);
+            std::map<std::string_view, int> symbolOfStem; // a symbol's keys share their stem
+            for (const std::string_view text : texts) {
+                const std::size_t at = text.rfind(marker);
+                if (at == std::string_view::npos)
+                    continue;
+                const int n = KeyNumber(text.substr(at + marker.size()));
+                if (n == 0)
+                    continue;
+                const std::string_view stem = text.substr(0, at + marker.size());
+                auto it = symbolOfStem.find(stem);
+                if (it == symbolOfStem.end())
+                    it = symbolOfStem.emplace(stem, SymbolOfKeyStem(names, stem)).first;
+                if (it->second != 0)
+                    present[it->second] |= KeyNumbers(1) << n;
             }
-            QStringList list = CollectAlternates(translator, context, it.key(), known ? &stems : nullptr);
+        } else {
+            for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it)
+                present[it.key()] = kEveryKeyNumber;
+        }
+        for (const auto& symbol : present) {
+            QStringList list = CollectAlternates(translator, UnitSymbolContext(symbol.first),
+                                                 AlternateKeyStem(symbol.first), symbol.second);
             if (!list.isEmpty())
-                bySymbol.insert(it.key(), list);
+                bySymbol.insert(symbol.first, list);
         }
     }
     // An empty entry still marks the locale as collected.

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace norvel::platform::core::units;
@@ -109,6 +110,13 @@ TEST(TranslationFileScan, ClaimsTheTextsOnlyWhenEveryMessageShowsItsOwn)
         EXPECT_EQ(ReadTranslationSourceTexts(path, texts), c.readable) << c.name;
         if (c.readable) {
             EXPECT_EQ(texts, (QSet<QByteArray>{"a_Alternate1", "b"})) << c.name;
+        }
+        // The walk over bytes in memory claims as much, and reads only them.
+        const QByteArray exact(c.bytes.constData(), c.bytes.size());
+        std::vector<std::string_view> views;
+        EXPECT_EQ(ListSourceTexts(exact, views), c.readable) << c.name;
+        if (c.readable) {
+            EXPECT_EQ(views, (std::vector<std::string_view>{"a_Alternate1", "b"})) << c.name;
         }
     }
     QSet<QByteArray> texts;
