@@ -27,6 +27,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace norvel::platform::core::units {
@@ -43,19 +44,16 @@ const char kAlternateMarker[] = "_Alternate";
 const int kMaxAlternates = 10;
 static_assert(kMaxAlternates < 100, "alternate keys are numbered with at most two digits");
 
-using AlternatesBySymbol = QMap<int, QStringList>;
+// A locale's symbols with spellings, sorted by symbol id.
+using AlternatesBySymbol = std::vector<std::pair<int, QStringList>>;
 
-// The maps refer to the strings of the static name tables, which outlive
-// them; nothing is copied.
+// The names themselves are found in the static name tables by id; what is
+// kept here is worked out from them once.
 struct ProcessNames {
-    QMap<int, const QString*> unitGroups;
-    QMap<int, const QString*> unitTypes;
-    QMap<int, const UnitSymbolKeyEntry*> unitSymbols;
-    QMap<int, const QString*> numberFormats;
     QMap<QString, AlternatesBySymbol> alternates; // by exact locale name
     // Translation context of the symbols of each group ("UnitSymbol_Length"),
-    // by group id; filled once with the other maps, then only read.
-    QMap<int, QByteArray> symbolContexts; // UTF-8, as translators are asked
+    // by the group's place in its table; filled once, then only read.
+    std::vector<QByteArray> symbolContexts; // UTF-8, as translators are asked
     const QStringList emptyList {};
 };
 
@@ -98,25 +96,20 @@ QByteArray MakeUnitSymbolContext(int group)
 QByteArray UnitSymbolContext(int symbolId)
 {
     const ProcessNames& names = Names();
-    const auto it = names.symbolContexts.constFind(GroupOf(symbolId));
-    return it != names.symbolContexts.constEnd() ? *it : MakeUnitSymbolContext(GroupOf(symbolId));
+    const UnitGroupNameEntry* group = UnitsNameTables::FindUnitGroup(GroupOf(symbolId));
+    const std::size_t place = group ? std::size_t(group - UnitsNameTables::UnitGroups()) : names.symbolContexts.size();
+    return place < names.symbolContexts.size() ? names.symbolContexts[place] : MakeUnitSymbolContext(GroupOf(symbolId));
 }
 
-// The catalogue maps are filled together, so one of them tells for all.
 void FillCatalogueMaps(ProcessNames& names)
 {
-    if (!names.unitGroups.isEmpty())
+    if (!names.symbolContexts.empty())
         return;
-    for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e) {
-        names.unitGroups.insert(e->id, &e->name);
-        names.symbolContexts.insert(e->id, MakeUnitSymbolContext(e->id));
-    }
-    for (const UnitTypeNameEntry* e = UnitsNameTables::UnitTypes(); e->id != 0; ++e)
-        names.unitTypes.insert(e->id, &e->name);
-    for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
-        names.unitSymbols.insert(e->id, e);
-    for (const NumberFormatNameEntry* e = UnitsNameTables::NumberFormats(); e->format >= 0; ++e)
-        names.numberFormats.insert(e->format, &e->name);
+    std::vector<QByteArray> contexts;
+    contexts.reserve(std::size_t(UnitsNameTables::kUnitGroupCount));
+    for (const UnitGroupNameEntry* e = UnitsNameTables::UnitGroups(); e->id != 0; ++e)
+        contexts.push_back(MakeUnitSymbolContext(e->id));
+    names.symbolContexts = std::move(contexts);
 }
 
 // The first part of a symbol's alternate keys, "eS<global name>_Alternate",
@@ -193,7 +186,7 @@ int KeyNumber(std::string_view digits)
 // The symbol of the table whose alternate keys start with stem
 // ("eS<global name>_Alternate"), or 0. Global names are unique and ASCII,
 // and each looks up back to its id.
-int SymbolOfKeyStem(const ProcessNames& names, std::string_view stem)
+int SymbolOfKeyStem(std::string_view stem)
 {
     const std::size_t prefix = 2; // "eS"
     const std::size_t marker = sizeof kAlternateMarker - 1;
@@ -208,7 +201,7 @@ int SymbolOfKeyStem(const ProcessNames& names, std::string_view stem)
         wide.push_back(wchar_t(c));
     }
     UnitSymbol id = 0;
-    if (UnitsUtilities::GetUnitSymbol(wide.c_str(), id) != eEOk || !names.unitSymbols.contains(id))
+    if (UnitsUtilities::GetUnitSymbol(wide.c_str(), id) != eEOk || !UnitsNameTables::FindUnitSymbol(id))
         return 0;
     return id;
 }
@@ -239,19 +232,19 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
                 const std::string_view stem = text.substr(0, at + marker.size());
                 auto it = symbolOfStem.find(stem);
                 if (it == symbolOfStem.end())
-                    it = symbolOfStem.emplace(stem, SymbolOfKeyStem(names, stem)).first;
+                    it = symbolOfStem.emplace(stem, SymbolOfKeyStem(stem)).first;
                 if (it->second != 0)
                     present[it->second] |= KeyNumbers(1) << n;
             }
         } else {
-            for (auto it = names.unitSymbols.constBegin(); it != names.unitSymbols.constEnd(); ++it)
-                present[it.key()] = kEveryKeyNumber;
+            for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
+                present[e->id] = kEveryKeyNumber;
         }
         for (const auto& symbol : present) {
             QStringList list = CollectAlternates(translator, UnitSymbolContext(symbol.first),
                                                  AlternateKeyStem(symbol.first), symbol.second);
             if (!list.isEmpty())
-                bySymbol.insert(symbol.first, list);
+                bySymbol.emplace_back(symbol.first, std::move(list)); // in id order, as present is
         }
     }
     // An empty entry still marks the locale as collected.
@@ -293,14 +286,11 @@ QString Translate(const QTranslator& translator, const English& english, const c
     return result.isEmpty() ? source : result;
 }
 
-template <typename English>
-QString TranslateName(const QMap<int, const QString*>& map, int id, const QTranslator& translator,
-                      const English& english, const char* context)
+// The translation of a table entry's name; empty for no entry.
+template <typename Entry, typename English>
+QString TranslateName(const Entry* entry, const QTranslator& translator, const English& english, const char* context)
 {
-    const auto it = map.constFind(id);
-    if (it == map.constEnd())
-        return QString();
-    return Translate(translator, english, context, **it);
+    return entry ? Translate(translator, english, context, entry->name) : QString();
 }
 
 // A translator and the checked bytes of the file it was loaded from, which
@@ -591,31 +581,29 @@ QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
     const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    return TranslateName(Names().unitGroups, groupId, *files.unitsTranslator, english, "UnitGroup");
+    return TranslateName(UnitsNameTables::FindUnitGroup(groupId), *files.unitsTranslator, english, "UnitGroup");
 }
 
 QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
     const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    return TranslateName(Names().unitTypes, typeId, *files.unitsTranslator, english, "UnitType");
+    return TranslateName(UnitsNameTables::FindUnitType(typeId), *files.unitsTranslator, english, "UnitType");
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
 {
     const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    return TranslateName(Names().numberFormats, static_cast<int>(format), *files.unitsTranslator, english,
-                         "NumberFormat");
+    return TranslateName(UnitsNameTables::FindNumberFormat(static_cast<int>(format)), *files.unitsTranslator,
+                         english, "NumberFormat");
 }
 
 QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
 {
-    const ProcessNames& names = Names();
-    const auto it = names.unitSymbols.constFind(symbolId);
-    if (it == names.unitSymbols.constEnd())
+    const UnitSymbolKeyEntry* entry = UnitsNameTables::FindUnitSymbol(symbolId);
+    if (!entry)
         return QString();
-    const UnitSymbolKeyEntry* entry = *it;
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(TypeOf(symbolId));
     const LocaleFiles& files = *m_files;
@@ -629,10 +617,12 @@ const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& lo
     const auto localeIt = names.alternates.constFind(locale);
     if (localeIt == names.alternates.constEnd())
         return names.emptyList;
-    const auto symbolIt = localeIt->constFind(symbolId);
-    if (symbolIt == localeIt->constEnd())
+    const AlternatesBySymbol& bySymbol = *localeIt;
+    const auto symbolIt = std::lower_bound(bySymbol.begin(), bySymbol.end(), symbolId,
+                                           [](const std::pair<int, QStringList>& e, int id) { return e.first < id; });
+    if (symbolIt == bySymbol.end() || symbolIt->first != symbolId)
         return names.emptyList;
-    return *symbolIt;
+    return symbolIt->second;
 }
 
 } // namespace norvel::platform::core::units
