@@ -5,6 +5,7 @@
 // from the decimal point.
 #include "Formatter/NumberFormatter.h"
 
+#include "Formatter/FixedDecimalDigits.h"
 #include "NvCoreUnits.h"
 
 #include <charconv>
@@ -25,8 +26,20 @@ NumberSettings::NumberSettings()
       includePositiveSignInExponent(false),
       includeNegativeSignInExponent(true)
 {
+    std::wstring glyphs[10];
     for (int k = 0; k < 10; ++k)
-        digits[k] = std::wstring(1, static_cast<wchar_t>(L'0' + k));
+        glyphs[k] = std::wstring(1, static_cast<wchar_t>(L'0' + k));
+    SetDigits(glyphs);
+}
+
+void NumberSettings::SetDigits(const std::wstring (&glyphs)[10])
+{
+    m_singleUnitDigits = true;
+    for (int k = 0; k < 10; ++k) {
+        m_digits[k] = glyphs[k];
+        m_singleUnitDigits = m_singleUnitDigits && glyphs[k].size() == 1;
+        m_digitUnits[k] = glyphs[k].empty() ? L'\0' : glyphs[k][0];
+    }
 }
 
 const NumberSettings& NumberSettings::Defaults()
@@ -92,6 +105,96 @@ inline bool EmitReversed(const std::wstring& text, wchar_t* out, unsigned int ca
     return true;
 }
 
+inline void CopyForward(const std::wstring& text, wchar_t* out)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = text[i];
+}
+
+// The fixed-point and number formats written straight from scaled digits,
+// left to right into the caller's buffer. Gives the same text, the same
+// result and the same capacity rules as the general way below; returns 0
+// (nothing written) whenever it does not answer: digits it cannot prove,
+// digit glyphs longer than one unit, or a text that does not fit, so that
+// every failure keeps the general way's partial output.
+int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar_t* buffer,
+                     unsigned int capacity, unsigned int flags)
+{
+    const wchar_t* glyphs = s.DigitUnits();
+    if (!glyphs)
+        return 0;
+    char digits[fixeddecimal::kMaxDigits];
+    const bool negative = std::signbit(value);
+    const int digitCount = fixeddecimal::Digits(negative ? -value : value, precision, digits);
+    if (digitCount == 0)
+        return 0;
+    const int integerDigits = digitCount - precision;
+    const char* const first = digits + (fixeddecimal::kMaxDigits - digitCount);
+    // to_chars's text with the sign in front, as the general way counts it.
+    const unsigned int rawLength =
+        1u + static_cast<unsigned int>(integerDigits) + (precision > 0 ? 1u + static_cast<unsigned int>(precision) : 0u);
+    if (rawLength + 1 > capacity)
+        return 0;
+
+    const std::vector<int>& sizes = s.groupSizes;
+    bool groupable = s.format == eNFNumber && !sizes.empty() && sizes[0] != 0;
+    if (groupable && s.minimumGroupingDigits > 1)
+        groupable = integerDigits >= sizes[0] + s.minimumGroupingDigits;
+    int separators = 0;
+    if (groupable) {
+        std::size_t index = 0;
+        for (int left = integerDigits; sizes[index] > 0 && left > sizes[index];) {
+            left -= sizes[index];
+            ++separators;
+            if (index + 1 < sizes.size())
+                ++index;
+        }
+    }
+
+    const std::wstring* sign = nullptr;
+    if ((flags & eFNegativeZero) && value == 0.0)
+        sign = &s.negativeSign;
+    else if (negative ? s.includeNegativeSignInNumber : s.includePositiveSignInNumber)
+        sign = negative ? &s.negativeSign : &s.positiveSign;
+    const unsigned int signLength = sign ? static_cast<unsigned int>(sign->size()) : 0u;
+    const unsigned int bodyLength =
+        static_cast<unsigned int>(digitCount)
+        + static_cast<unsigned int>(separators) * static_cast<unsigned int>(s.groupSeparator.size())
+        + (precision > 0 ? static_cast<unsigned int>(s.decimalSeparator.size()) : 0u);
+    // The general way checks its count before the sign (the last character
+    // it writes) and needs room for the terminator after the text.
+    const unsigned int length = bodyLength + signLength;
+    if (bodyLength >= capacity || length >= capacity)
+        return 0;
+
+    if (sign)
+        CopyForward(*sign, buffer);
+    wchar_t* out = buffer + length;
+    *out = L'\0';
+    for (int k = digitCount - 1; k >= integerDigits; --k)
+        *--out = glyphs[first[k] - '0'];
+    if (precision > 0) {
+        out -= s.decimalSeparator.size();
+        CopyForward(s.decimalSeparator, out);
+    }
+    std::size_t index = 0;
+    int group = groupable ? sizes[0] : 0;
+    int inGroup = 0;
+    for (int k = integerDigits - 1; k >= 0; --k) {
+        if (group > 0 && inGroup == group) {
+            out -= s.groupSeparator.size();
+            CopyForward(s.groupSeparator, out);
+            inGroup = 0;
+            if (index + 1 < sizes.size())
+                ++index;
+            group = sizes[index];
+        }
+        *--out = glyphs[first[k] - '0'];
+        ++inGroup;
+    }
+    return static_cast<int>(length) + 1;
+}
+
 } // namespace
 
 int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
@@ -113,6 +216,11 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
         return -1;
 
     const int precision = (flags & eFWholeNumber) ? 0 : decimals;
+    if (s.format == eNFFixedPoint || s.format == eNFNumber) {
+        const int written = WriteScaledFixed(s, value, precision, buffer, capacity, flags);
+        if (written > 0)
+            return written;
+    }
     char raw[kRawCapacity];
     const int rawLength = RawText(value, s.format, precision, raw);
     if (rawLength < 0 || static_cast<unsigned int>(rawLength) + 1 > capacity)
@@ -158,7 +266,7 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
             count += static_cast<unsigned int>(s.groupSeparator.size());
         }
         if (digit) {
-            if (!EmitReversed(s.digits[c - '0'], buffer, capacity, pos))
+            if (!EmitReversed(s.Digit(c - '0'), buffer, capacity, pos))
                 return -1;
             ++digitsInGroup;
             ++count;

@@ -21,8 +21,6 @@ enum FormatNumberFlags : unsigned int {
 struct NumberSettings {
     NumberSettings();
 
-    /// The glyph written for each digit value, as UTF-16 text.
-    std::wstring digits[10];
     std::wstring positiveSign;
     std::wstring negativeSign;
     std::wstring groupSeparator;
@@ -40,6 +38,20 @@ struct NumberSettings {
 
     /// The construction defaults of every formatter.
     static const NumberSettings& Defaults();
+
+    /// The glyph written for a digit value (0 to 9), as UTF-16 text.
+    const std::wstring& Digit(int value) const { return m_digits[value]; }
+    /// Replaces the ten glyphs; the only way to change them, so that the
+    /// one-unit table below never goes stale.
+    void SetDigits(const std::wstring (&glyphs)[10]);
+    /// The glyphs as one UTF-16 unit each, indexed by digit value, or null
+    /// when a glyph is longer (the writer then takes the general way).
+    const wchar_t* DigitUnits() const { return m_singleUnitDigits ? m_digitUnits : nullptr; }
+
+private:
+    std::wstring m_digits[10];
+    wchar_t m_digitUnits[10];
+    bool m_singleUnitDigits;
 };
 
 class NumberFormatter {

@@ -15,7 +15,7 @@ UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
     // The number reader depends on this order only where two settings share
     // a string: the later entry takes the string over.
     for (int k = 0; k < 10; ++k)
-        m_numberTokens.Enter(m_number.digits[k], k);
+        m_numberTokens.Enter(m_number.Digit(k), k);
     m_numberTokens.Enter(L"e", eNTExponent);
     m_numberTokens.Enter(L"E", eNTExponent);
     m_numberTokens.Enter(m_number.positiveSign, eNTPositiveSign);
@@ -208,7 +208,7 @@ void UnitsFormatterImp::GetNativeDigits(wchar_t* const digits) const
     if (!digits)
         return;
     for (int k = 0; k < 10; ++k)
-        digits[k] = widetext::ToCallerChar(m_number.digits[k]);
+        digits[k] = widetext::ToCallerChar(m_number.Digit(k));
 }
 
 ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
@@ -238,11 +238,10 @@ ErrorCode UnitsFormatterImp::SetNativeDigits(const wchar_t* const digits)
 void UnitsFormatterImp::SetDigits(const std::wstring (&glyphs)[10])
 {
     for (int k = 0; k < 10; ++k)
-        m_numberTokens.Remove(m_number.digits[k]);
-    for (int k = 0; k < 10; ++k) {
-        m_number.digits[k] = glyphs[k];
-        m_numberTokens.Enter(m_number.digits[k], k);
-    }
+        m_numberTokens.Remove(m_number.Digit(k));
+    m_number.SetDigits(glyphs);
+    for (int k = 0; k < 10; ++k)
+        m_numberTokens.Enter(m_number.Digit(k), k);
     m_numberTokens.Settle();
 }
 
