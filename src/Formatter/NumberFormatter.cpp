@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace norvel::platform::core::units {
 
@@ -123,13 +124,13 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
     const wchar_t* glyphs = s.DigitUnits();
     if (!glyphs)
         return 0;
-    char digits[fixeddecimal::kMaxDigits];
     const bool negative = std::signbit(value);
-    const int digitCount = fixeddecimal::Digits(negative ? -value : value, precision, digits);
-    if (digitCount == 0)
+    std::uint64_t scaled = 0;
+    if (!fixeddecimal::RoundScaled(negative ? -value : value, precision, scaled))
         return 0;
-    const int integerDigits = digitCount - precision;
-    const char* const first = digits + (fixeddecimal::kMaxDigits - digitCount);
+    const int significant = fixeddecimal::DigitCount(scaled);
+    // A value below one keeps one integer digit before its decimals.
+    const int integerDigits = significant > precision ? significant - precision : 1;
     // to_chars's text with the sign in front, as the general way counts it.
     const unsigned int rawLength =
         1u + static_cast<unsigned int>(integerDigits) + (precision > 0 ? 1u + static_cast<unsigned int>(precision) : 0u);
@@ -158,7 +159,7 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
         sign = negative ? &s.negativeSign : &s.positiveSign;
     const unsigned int signLength = sign ? static_cast<unsigned int>(sign->size()) : 0u;
     const unsigned int bodyLength =
-        static_cast<unsigned int>(digitCount)
+        rawLength - 1 - (precision > 0 ? 1u : 0u)
         + static_cast<unsigned int>(separators) * static_cast<unsigned int>(s.groupSeparator.size())
         + (precision > 0 ? static_cast<unsigned int>(s.decimalSeparator.size()) : 0u);
     // The general way checks its count before the sign (the last character
@@ -171,16 +172,16 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
         CopyForward(*sign, buffer);
     wchar_t* out = buffer + length;
     *out = L'\0';
-    for (int k = digitCount - 1; k >= integerDigits; --k)
-        *--out = glyphs[first[k] - '0'];
     if (precision > 0) {
+        for (int k = 0; k < precision; ++k, scaled /= 10)
+            *--out = glyphs[scaled % 10];
         out -= s.decimalSeparator.size();
         CopyForward(s.decimalSeparator, out);
     }
     std::size_t index = 0;
     int group = groupable ? sizes[0] : 0;
     int inGroup = 0;
-    for (int k = integerDigits - 1; k >= 0; --k) {
+    for (int k = 0; k < integerDigits; ++k, scaled /= 10) {
         if (group > 0 && inGroup == group) {
             out -= s.groupSeparator.size();
             CopyForward(s.groupSeparator, out);
@@ -189,7 +190,7 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
                 ++index;
             group = sizes[index];
         }
-        *--out = glyphs[first[k] - '0'];
+        *--out = glyphs[scaled % 10];
         ++inGroup;
     }
     return static_cast<int>(length) + 1;
