@@ -30,6 +30,13 @@ inline constexpr double kPowersOfTen[kMaxDecimals + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+/// 10^n as std::pow(10.0, n) gives it; from the table where it is exact
+/// (pow's result is then exact too), from pow beyond.
+inline double PowerOfTen(int n)
+{
+    return n >= 0 && n <= kMaxDecimals ? kPowersOfTen[n] : std::pow(10.0, n);
+}
+
 /// Below this a double's whole part, its fraction and the half after its
 /// whole part are exact doubles.
 constexpr double kTwoToThe52 = 4503599627370496.0;

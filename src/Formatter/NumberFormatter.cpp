@@ -357,10 +357,7 @@ int NumberFormatter::FormatFraction(const NumberSettings& /*settings*/, double v
     if (n != 0.0) {
         if (w < 0 && n < 0)
             n = -n;
-        while (std::fmod(n, 2.0) == 0.0) {
-            n /= 2.0;
-            d /= 2.0;
-        }
+        ReduceBinaryFraction(n, d);
         if (used >= capacity)
             return -1;
         int r = FormatNumber(plain, n, buffer + used, capacity - used, eFWholeNumber);
@@ -379,6 +376,27 @@ int NumberFormatter::FormatFraction(const NumberSettings& /*settings*/, double v
         return -1;
     buffer[used] = 0;
     return static_cast<int>(used);
+}
+
+void NumberFormatter::ReduceBinaryFraction(double& numerator, double& denominator)
+{
+    // Whole numbers below 2^53 other than zero are halved as integers,
+    // which is exact and spares a fmod a step; the rest keep the general
+    // loop (zero keeps its sign there).
+    constexpr double kTwoToThe53 = 9007199254740992.0;
+    if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53 && numerator == std::trunc(numerator)) {
+        auto n = static_cast<std::int64_t>(numerator);
+        while (n % 2 == 0 && denominator > 1.0) {
+            n /= 2;
+            denominator /= 2.0;
+        }
+        numerator = static_cast<double>(n);
+        return;
+    }
+    while (std::fmod(numerator, 2.0) == 0.0 && denominator > 1.0) {
+        numerator /= 2.0;
+        denominator /= 2.0;
+    }
 }
 
 } // namespace norvel::platform::core::units

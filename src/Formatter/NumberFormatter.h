@@ -74,6 +74,11 @@ public:
                               unsigned int capacity, unsigned int flags);
     static int FormatFraction(const NumberSettings& settings, double value, wchar_t* buffer,
                               unsigned int capacity, unsigned int flags, int decimals);
+
+    /// Lowest terms of numerator / denominator, a power of two: both are
+    /// halved while the numerator is an even whole number and the
+    /// denominator above 1. A numerator that is not finite stays as it is.
+    static void ReduceBinaryFraction(double& numerator, double& denominator);
 };
 
 } // namespace norvel::platform::core::units

@@ -1,6 +1,7 @@
 // Degree-minute-second symbol: splitting with carries, bearings, writing.
 #include "Symbols/DegreePrimeDoublePrimeSymbol2.h"
 
+#include "Formatter/FixedDecimalDigits.h"
 #include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 
@@ -41,7 +42,7 @@ Split split(double a, int p)
     Split s;
     s.degreeFlags = kWholeNumber | (a < 0 ? kNegativeZero : 0u);
     // Guards against representation error, well below the last decimal.
-    const double guard = 1.0 / (2.0 * std::pow(10.0, p + 5));
+    const double guard = 1.0 / (2.0 * fixeddecimal::PowerOfTen(p + 5));
     const double v = a > 0 ? a + guard : a - guard;
     double d = std::trunc(v);
     const double m = std::fabs(v - d) * 60.0;
@@ -78,7 +79,7 @@ Split split(double a, int p)
     } else {
         const int q = p - 4;
         s.secondDecimals = q;
-        const double scale = std::pow(10.0, q);
+        const double scale = fixeddecimal::PowerOfTen(q);
         const double g = fractionalPart(fractionalPart(seconds) * scale);
         if (g >= 0.5) {
             seconds += 1.0 / (2.0 * scale);

@@ -2,11 +2,13 @@
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 
 #include "CoreUnits/UnitIdLayout.h"
+#include "Formatter/FixedDecimalDigits.h"
 #include "Formatter/UnitsFormatterImp.h"
 #include "Parser/NumberSymbol.h"
 #include "Symbols/CustomSymbol.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace norvel::platform::core::units {
 
@@ -80,13 +82,15 @@ Split split(double value, int precision, bool hasFeet, bool fraction, double fac
     s.majorFlags = kWholeNumber | (value < 0 ? kNegativeZero : 0u);
     double v;
     if (fraction) {
-        s.denominator = std::ldexp(1.0, precision);
+        // 2^precision, exact either way; the shift spares a call.
+        s.denominator = precision >= 0 && precision < 63 ? static_cast<double>(std::int64_t{1} << precision)
+                                                         : std::ldexp(1.0, precision);
         const double half = 0.5 / s.denominator;
         v = value > 0 ? value + half : value - half;
     } else {
         // Guards against representation error only: the rounding to the
         // precision is FormatNumber's, so the minor part never carries.
-        const double guard = 1.0 / (2.0 * std::pow(10.0, precision + 5));
+        const double guard = 1.0 / (2.0 * fixeddecimal::PowerOfTen(precision + 5));
         v = value > 0 ? value + guard : value - guard;
     }
     if (hasFeet) {
@@ -110,12 +114,7 @@ Fraction splitFraction(double minor, double denominator)
     // The sign is shown once, on the whole part when there is one.
     if (f.whole < 0 && f.numerator < 0)
         f.numerator = -f.numerator;
-    // Halving stops at an odd numerator; a non-finite one ends the loop at
-    // once since its remainder is not 0.
-    while (std::fmod(f.numerator, 2.0) == 0.0 && f.denominator > 1.0) {
-        f.numerator /= 2.0;
-        f.denominator /= 2.0;
-    }
+    NumberFormatter::ReduceBinaryFraction(f.numerator, f.denominator);
     return f;
 }
 
