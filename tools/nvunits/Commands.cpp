@@ -96,9 +96,14 @@ class LineReader {
 public:
     // Standard input through the C++ stream, which takes a line out of its
     // buffer in one search and hands over what a pipe or a terminal has
-    // sent so far (a line typed is read when it is typed); std::cin is tied
-    // to nothing else in the tool, so it need not follow C stdio.
-    LineReader() : m_buffer(size_t(kMaxLineBytes) + 1) { std::ios::sync_with_stdio(false); }
+    // sent so far (a line typed is read when it is typed). Nothing else in
+    // the tool reads std::cin, so it need not keep in step with C stdio, nor
+    // flush std::cout (which the tool never writes to) before each line.
+    LineReader() : m_buffer(size_t(kMaxLineBytes) + 1)
+    {
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+    }
 
     bool next(QByteArray& line, bool& tooLong)
     {
@@ -312,7 +317,7 @@ int runItems(const CliSession& session, const QStringList& inputs, const Item& i
         QString problem;
         if (tooLong)
             problem = QStringLiteral("line longer than %1 bytes").arg(kMaxLineBytes);
-        else if (bytes.contains('\0'))
+        else if (std::memchr(bytes.constData(), '\0', size_t(bytes.size())))
             problem = QStringLiteral("line holds a NUL character");
         else if (!ascii && !isUtf8(bytes))
             problem = QStringLiteral("line is not UTF-8");
