@@ -27,11 +27,7 @@ const UnitConverter* UnitsConfig::FindConverter(int id) const
 
 int UnitsConfig::FindUnitGroup(const DimensionTag& tag) const
 {
-    for (int g = 0; g < UnitsConfigImp::GroupCount(); ++g) {
-        if (UnitsConfigImp::GroupAt(g).unitCount > 0 && UnitsConfigImp::GroupTag(g) == tag)
-            return UnitsConfigImp::GroupAt(g).id;
-    }
-    return 0;
+    return UnitsConfigImp::GroupOfTag(tag);
 }
 
 int UnitsConfig::GetUnitGroups(int* out) const

@@ -131,11 +131,6 @@ UnitsConfigImp::Group UnitsConfigImp::GroupAt(int index)
     return Group{row.id, kNamePool + row.name, row.firstUnit, row.unitCount};
 }
 
-DimensionTag UnitsConfigImp::GroupTag(int index)
-{
-    return tagOf(catalogue::Groups(nullptr)[index]);
-}
-
 int UnitsConfigImp::FindGroup(int groupId)
 {
     if (groupId & ~kGroupMask)
@@ -144,6 +139,21 @@ int UnitsConfigImp::FindGroup(int groupId)
     if (number < 1 || number > kGroups)
         return -1;
     return number - 1;
+}
+
+int UnitsConfigImp::GroupOfTag(const DimensionTag& tag)
+{
+    // Compared field by field against the rows: every look-up of a quantity's
+    // group without an id comes here, so no tag is made per group.
+    const catalogue::GroupRow* rows = catalogue::Groups(nullptr);
+    for (int g = 0; g < kGroups; ++g) {
+        const signed char* d = rows[g].dim;
+        if (d[0] == tag.length && d[1] == tag.mass && d[2] == tag.time && d[3] == tag.electricCurrent
+            && d[4] == tag.temperature && d[5] == tag.amountOfSubstance && d[6] == tag.luminousIntensity
+            && kGroupIndex[g].unitCount > 0)
+            return kGroupIndex[g].id;
+    }
+    return 0;
 }
 
 int UnitsConfigImp::UnitCount()

@@ -26,10 +26,10 @@ public:
 
     static int GroupCount();
     static Group GroupAt(int index);
-    /// The dimension every unit type of the group at index carries.
-    static DimensionTag GroupTag(int index);
     /// Index of a group id, or -1.
     static int FindGroup(int groupId);
+    /// Id of the first group with unit types whose dimension is tag; 0 if none.
+    static int GroupOfTag(const DimensionTag& tag);
 
     static int UnitCount();
     static int UnitIdAt(int unit);
