@@ -4,7 +4,6 @@
 
 #include "CoreUnits/UnitCatalogue.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -46,7 +45,7 @@ DimensionTag tagOf(const catalogue::GroupRow& row)
     return DimensionTag(row.dim[0], row.dim[1], row.dim[2], row.dim[3], row.dim[4], row.dim[5], row.dim[6]);
 }
 
-// Orders a name given by the caller against a pooled one, byte by byte; the
+// Compares a name given by the caller with a pooled one, byte by byte; the
 // caller's name is known to be ASCII.
 int compareName(const wchar_t* name, const char* pooled)
 {
@@ -60,30 +59,28 @@ int compareName(const wchar_t* name, const char* pooled)
     }
 }
 
-// False for a null or empty name and for one with an element outside ASCII:
-// no global name could match it.
-bool isAsciiName(const wchar_t* name)
+// The id of a name in one kind's rows through its hash table; 0 for a null or
+// empty name and for one with an element outside ASCII, which no global name
+// could match. The hash is the generator's: 32-bit FNV-1a of the bytes.
+template <std::size_t Rows, std::size_t Slots>
+int idByName(const wchar_t* name, const NameIdRow (&rows)[Rows], const std::uint16_t (&slots)[Slots])
 {
+    static_assert((Slots & (Slots - 1)) == 0 && Slots > Rows, "a power of two with free slots");
     if (!name || !*name)
-        return false;
+        return 0;
+    std::uint32_t hash = 2166136261u;
     for (const wchar_t* p = name; *p; ++p) {
         const long c = long(*p);
         if (c < 0 || c > 0x7F)
-            return false;
+            return 0;
+        hash = (hash ^ std::uint32_t(c)) * 16777619u;
     }
-    return true;
-}
-
-template <std::size_t N>
-int idByName(const wchar_t* name, const NameIdRow (&rows)[N])
-{
-    if (!isAsciiName(name))
-        return 0;
-    const NameIdRow* end = rows + N;
-    const NameIdRow* it = std::lower_bound(rows, end, name, [](const NameIdRow& row, const wchar_t* n) {
-        return compareName(n, kNamePool + row.name) > 0;
-    });
-    return it != end && compareName(name, kNamePool + it->name) == 0 ? it->id : 0;
+    for (std::size_t slot = hash & (Slots - 1); slots[slot] != 0; slot = (slot + 1) & (Slots - 1)) {
+        const NameIdRow& row = rows[slots[slot] - 1];
+        if (compareName(name, kNamePool + row.name) == 0)
+            return row.id;
+    }
+    return 0;
 }
 
 } // namespace
@@ -215,17 +212,17 @@ const char* UnitsConfigImp::GlobalName(int id)
 
 int UnitsConfigImp::GroupByName(const wchar_t* name)
 {
-    return idByName(name, kGroupsByName);
+    return idByName(name, kGroupsByName, kGroupsByHash);
 }
 
 int UnitsConfigImp::TypeByName(const wchar_t* name)
 {
-    return idByName(name, kTypesByName);
+    return idByName(name, kTypesByName, kTypesByHash);
 }
 
 int UnitsConfigImp::SymbolByName(const wchar_t* name)
 {
-    return idByName(name, kSymbolsByName);
+    return idByName(name, kSymbolsByName, kSymbolsByHash);
 }
 
 } // namespace norvel::platform::core::units
