@@ -7,13 +7,16 @@
 #include "NvUnitsManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <cwchar>
 #include <set>
@@ -182,6 +185,64 @@ TEST(Threads, TwoCopiesOfOneFormatterOnTwoThreadsAnswerAsOneThreadDoes)
     EXPECT_EQ(original.GetNumberDecimalPrecision(), 6);
 }
 
+// Formatters of one locale share the files found for it while they are
+// unchanged; a file rewritten meanwhile has the next formatter load the
+// files anew, while others still read the ones they share. Whatever a
+// thread meets (the old file, the new one, one half written and refused),
+// its names come from one whole file.
+TEST(Threads, FormattersOfALocaleBuiltWhileItsUnitsFileIsRewritten)
+{
+    UnitsManager* manager = UnitsManager::GetInstance();
+    const QString shipped = QCoreApplication::applicationDirPath();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm",
+                             "NvCoreUnitsUI_units_parsing_alternate_symbols.qm"})
+        ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("/en-US/") + QLatin1String(name), dir.filePath(QLatin1String(name))));
+    const QString units = dir.filePath(QStringLiteral("NvCoreUnitsUI.qm"));
+    QByteArray versions[2];
+    for (int i = 0; i < 2; ++i) {
+        QFile file(shipped + (i ? QStringLiteral("/de-DE") : QStringLiteral("/en-US")) + QStringLiteral("/NvCoreUnitsUI.qm"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        versions[i] = file.readAll();
+    }
+    ASSERT_TRUE(manager->SetTranslatorFilesPath(dir.path().toStdWString().c_str()));
+    const std::set<std::wstring> lengths = {L"Length", L"L\u00E4nge"};
+
+    constexpr int kWorkers = 4;
+    constexpr int kRoundsEach = 3;
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&] {
+            int mine = 0;
+            while (!stop.load() || mine < kRoundsEach) {
+                const UnitsFormatter f(L"en-US");
+                wchar_t buffer[256] = {0};
+                wrong += f.GetDisplayName(kLengthGroup, buffer, 256) == eEOk && lengths.count(buffer) == 1 ? 0 : 1;
+                wrong += f.Format(1.5, kMeter, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
+                ++mine;
+                ++rounds;
+            }
+        });
+    }
+    for (int round = 0; round < 20 || rounds.load() < kWorkers * kRoundsEach; ++round) {
+        QFile file(units);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray& bytes = versions[round % 2];
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    for (std::thread& t : workers)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    manager->SetTranslatorFilesPath(L"");
+}
+
 // The English texts a translation lacks are loaded at its first missing
 // text, which two copies of one formatter may reach on two threads at
 // once. The locale's units file here holds only symbol texts (a real file
@@ -196,9 +257,16 @@ TEST(Threads, FirstMissingTextAskedOnTwoThreadsAtOnce)
         QCoreApplication::applicationDirPath() + QStringLiteral("/de-DE/NvCoreUnitsUI_units_symbols.qm");
     ASSERT_TRUE(QFile::copy(symbolsFile, unitsFile));
     {
-        // The first formatter builds the locale; the one the threads share
-        // has asked for no text yet.
+        // The first formatter builds the locale, and its texts have it ask
+        // for English ones. Formatters share the files of their locale while
+        // they are unchanged, so the file is then seen to change: the one the
+        // threads share has files of its own, and has asked for no text yet.
         const UnitsFormatter builder(L"xx-MISS");
+        {
+            QFile touched(unitsFile);
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+        }
         const UnitsFormatter original(L"xx-MISS");
         const UnitsFormatter copies[2] = {original, original};
         std::atomic<int> wrong{0};
