@@ -3,7 +3,7 @@
 
 #include "Symbols/IParseSymbol.h"
 
-#include <utility>
+#include <new>
 
 namespace norvel::platform::core::units {
 
@@ -12,40 +12,47 @@ TokenList::~TokenList()
     Clear();
 }
 
-TokenList::TokenList(TokenList&& other) noexcept
-    : m_tokens(std::move(other.m_tokens)), m_context(other.m_context)
+TokenList::TokenList(TokenList&& other) noexcept : m_context(other.m_context)
 {
-    other.m_tokens.clear();
+    TakeAll(other);
 }
 
 TokenList& TokenList::operator=(TokenList&& other) noexcept
 {
     if (this != &other) {
         Clear();
-        m_tokens.swap(other.m_tokens);
+        TakeAll(other);
         m_context = other.m_context;
     }
     return *this;
 }
 
-bool TokenList::IsFirst(const_iterator it) const
+TokenList::Node* TokenList::NewNode()
 {
-    return !m_tokens.empty() && it == m_tokens.begin();
-}
-
-bool TokenList::IsLast(const_iterator it) const
-{
-    return it != m_tokens.end() && std::next(it) == m_tokens.end();
-}
-
-TokenList::iterator TokenList::Append(IParseSymbol* symbol, bool owned)
-{
-    return m_tokens.insert(m_tokens.end(), ParseToken{symbol, owned});
+    if (Node* node = m_free) {
+        m_free = node->next;
+        return node;
+    }
+    if (m_inlineUsed < kInlineNodes)
+        return new (m_inline + sizeof(Node) * m_inlineUsed++) Node;
+    if (m_blockUsed == kBlockNodes) {
+        m_blocks.emplace_back(new Node[kBlockNodes]);
+        m_blockUsed = 0;
+    }
+    return &m_blocks.back()[m_blockUsed++];
 }
 
 TokenList::iterator TokenList::Insert(iterator before, IParseSymbol* symbol, bool owned)
 {
-    return m_tokens.insert(before, ParseToken{symbol, owned});
+    Node* node = NewNode();
+    Node* next = before.m_node;
+    node->token = ParseToken{symbol, owned};
+    node->next = next;
+    node->previous = next->previous;
+    next->previous->next = node;
+    next->previous = node;
+    ++m_size;
+    return iterator(node);
 }
 
 void TokenList::Release(ParseToken& token)
@@ -58,22 +65,29 @@ void TokenList::Release(ParseToken& token)
 
 TokenList::iterator TokenList::Erase(iterator it)
 {
-    if (it == m_tokens.end())
+    Node* node = it.m_node;
+    if (node == &m_end)
         return it;
-    Release(*it);
-    return m_tokens.erase(it);
+    Release(node->token);
+    Node* next = node->next;
+    node->previous->next = next;
+    next->previous = node->previous;
+    node->next = m_free;
+    m_free = node;
+    --m_size;
+    return iterator(next);
 }
 
 TokenList::iterator TokenList::Erase(iterator first, iterator last)
 {
-    while (first != last && first != m_tokens.end())
+    while (first != last && first != end())
         first = Erase(first);
     return first;
 }
 
 void TokenList::Replace(iterator it, IParseSymbol* symbol, bool owned)
 {
-    if (it == m_tokens.end()) {
+    if (it == end()) {
         // Nowhere to put it: an owned symbol must not be lost.
         if (owned)
             delete symbol;
@@ -87,15 +101,30 @@ void TokenList::Replace(iterator it, IParseSymbol* symbol, bool owned)
 
 void TokenList::Clear()
 {
-    for (ParseToken& token : m_tokens)
-        Release(token);
-    m_tokens.clear();
+    while (!empty())
+        Erase(begin());
+}
+
+void TokenList::Forget()
+{
+    // The nodes stay where they are, for this list's next tokens.
+    for (Node* node = m_end.next; node != &m_end;) {
+        Node* next = node->next;
+        node->next = m_free;
+        m_free = node;
+        node = next;
+    }
+    m_end.next = m_end.previous = &m_end;
+    m_size = 0;
 }
 
 void TokenList::TakeAll(TokenList& other)
 {
-    if (&other != this)
-        m_tokens.splice(m_tokens.end(), other.m_tokens);
+    if (&other == this)
+        return;
+    for (Node* node = other.m_end.next; node != &other.m_end; node = node->next)
+        Insert(end(), node->token.symbol, node->token.owned);
+    other.Forget();
 }
 
 } // namespace norvel::platform::core::units

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -248,6 +249,59 @@ TEST(TokenList, RangeEraseStopsAtItsEnd)
     EXPECT_EQ(d, list.Erase(std::next(a), d));
     EXPECT_EQ(2, gone);
     EXPECT_EQ(2u, list.size());
+}
+
+
+// Far more tokens than a list holds in itself, erased and added again in
+// between: the order, the positions held and the ownership stay right, and
+// a moved list keeps them.
+TEST(TokenList, LongListsKeepOrderPositionsAndOwnership)
+{
+    constexpr int kTokens = 100;
+    int gone = 0;
+    std::vector<CountedSymbol*> shared;
+    for (int k = 0; k < kTokens; ++k)
+        shared.push_back(new CountedSymbol(&gone));
+    {
+        TokenList list;
+        std::vector<TokenList::iterator> positions;
+        for (int k = 0; k < kTokens; ++k)
+            positions.push_back(list.Append(shared[k], false));
+        // Every odd token goes; an owned one takes each gap again.
+        for (int k = 1; k < kTokens; k += 2)
+            list.Erase(positions[k]);
+        EXPECT_EQ(list.size(), static_cast<std::size_t>(kTokens / 2));
+        for (int k = 1; k < kTokens; k += 2)
+            positions[k] = list.Insert(k + 1 < kTokens ? positions[k + 1] : list.end(), new CountedSymbol(&gone), true);
+        EXPECT_EQ(gone, 0);
+        int index = 0;
+        for (TokenList::const_iterator it = list.begin(); it != list.end(); ++it, ++index) {
+            EXPECT_EQ(it->owned, index % 2 == 1) << index;
+            EXPECT_EQ(it, TokenList::const_iterator(positions[index])) << index;
+            if (!it->owned) {
+                EXPECT_EQ(it->symbol, shared[index]) << index;
+            }
+        }
+        EXPECT_EQ(index, kTokens);
+        EXPECT_TRUE(list.IsFirst(positions.front()));
+        EXPECT_TRUE(list.IsLast(positions.back()));
+        EXPECT_EQ(std::prev(list.end()), positions.back());
+
+        TokenList moved(std::move(list));
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(moved.size(), static_cast<std::size_t>(kTokens));
+        EXPECT_EQ(gone, 0) << "moving releases nothing";
+        int owned = 0;
+        for (const ParseToken& token : moved)
+            owned += token.owned ? 1 : 0;
+        EXPECT_EQ(owned, kTokens / 2);
+        // A list emptied by a move takes tokens again.
+        list.Append(shared[0], false);
+        EXPECT_EQ(list.size(), 1u);
+    }
+    EXPECT_EQ(gone, kTokens / 2) << "the owned tokens died with the list, the shared ones did not";
+    for (CountedSymbol* symbol : shared)
+        delete symbol;
 }
 
 } // namespace
