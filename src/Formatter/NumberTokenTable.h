@@ -80,6 +80,17 @@ public:
         return answer.kind >= 0 && answer.length == 1 ? answer.kind : -1;
     }
 
+    /// True when c is an ASCII character that no entry starts with, known
+    /// from the quick answers: FindLongest answers -1, or the empty entry
+    /// with length 0, for any text that starts with c.
+    bool NoEntryStartsWith(wchar_t c) const
+    {
+        if (c <= 0 || c >= 128 || !m_settled)
+            return false;
+        const AsciiAnswer answer = m_ascii[c];
+        return answer.kind == kNone || (answer.kind != kAsk && answer.length == 0);
+    }
+
 private:
     // For an ASCII character that no entry of two or more characters starts
     // with, the answer depends on that character alone: its one-character

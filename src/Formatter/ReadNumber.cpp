@@ -126,22 +126,100 @@ int GroupedLength(const NumberTokenTable& table, const wchar_t* text, int leadin
 
 } // namespace
 
+int ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+{
+    if (!text)
+        return 0;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    bool negative = false;
+    bool point = false;
+    bool digitInPart = false;
+    const wchar_t* p = text;
+    for (; *p != 0; ++p) {
+        const int kind = table.SingleAsciiKind(*p);
+        if (kind >= 0 && kind <= 9) {
+            if (++digitCount > kExactDigits)
+                return 0;
+            digits = digits * 10 + static_cast<std::uint64_t>(kind);
+            fractionDigits += point ? 1 : 0;
+            digitInPart = true;
+        } else if (kind == eNTNegativeSign && p == text) {
+            negative = true;
+        } else if (kind == eNTDecimalSeparator && !point && digitInPart) {
+            point = true;
+            digitInPart = false;
+        } else {
+            break;
+        }
+    }
+    // The scan would go on at a character that some entry starts with; at
+    // one that none does (or that only the empty entry matches, with length
+    // 0), it ends after the digits.
+    if (!digitInPart || (*p != 0 && !table.NoEntryStartsWith(*p)))
+        return 0;
+    // Both operands are exact doubles (fewer than 2^53, a power of ten up
+    // to 1e15), so the one division is the correctly rounded quotient: the
+    // double that the scan's conversion of the same digits gives.
+    const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    flags = eNSIntegerDigits | (negative ? eNSNegativeSign : 0) | (point ? eNSDecimalSeparator | eNSFractionDigits : 0);
+    return static_cast<int>(p - text);
+}
+
+namespace {
+
+// The tokenizer asks at every position of the text, and most hold no
+// number: only a digit, a sign or the decimal separator starts one. (The
+// empty positive sign, matched with length 0, means that no real token
+// follows, so nothing can be read here either.)
+bool CanStartNumber(int kind, int length)
+{
+    return kind >= 0 && length >= 0 && kind != eNTGroupSeparator && kind != eNTExponent
+        && !(kind == eNTPositiveSign && length == 0);
+}
+
+// The scan proper, from the first token (kind, length) at text.
+int ScanFrom(const NumberTokenTable& table, const wchar_t* text, int kind, int length, double& value, int& flags);
+
+} // namespace
+
 int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
 {
     if (!text)
         return -1;
     if (*text == 0)
         return 0;
-    // The tokenizer asks at every position of the text, and most hold no
-    // number: only a digit, a sign or the decimal separator starts one.
-    // (The empty positive sign, matched with length 0, means that no real
-    // token follows, so nothing can be read here either.) The token found
-    // is the scan's first.
     int length = 0;
-    int kind = table.FindLongest(text, length);
-    if (kind < 0 || length < 0 || kind == eNTGroupSeparator || kind == eNTExponent || (kind == eNTPositiveSign && length == 0))
+    const int kind = table.FindLongest(text, length);
+    if (!CanStartNumber(kind, length))
         return 0;
+    // Most numbers typed are plain digits with or without a fraction.
+    if (length == 1 && (kind <= 9 || kind == eNTNegativeSign)) {
+        if (const int read = ReadPlainNumber(table, text, value, flags))
+            return read;
+    }
+    return ScanFrom(table, text, kind, length, value, flags);
+}
 
+int ScanNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+{
+    if (!text)
+        return -1;
+    if (*text == 0)
+        return 0;
+    int length = 0;
+    const int kind = table.FindLongest(text, length);
+    if (!CanStartNumber(kind, length))
+        return 0;
+    return ScanFrom(table, text, kind, length, value, flags);
+}
+
+namespace {
+
+int ScanFrom(const NumberTokenTable& table, const wchar_t* text, int kind, int length, double& value, int& flags)
+{
     int state = eStart;
     int position = 0;
     int consumed = 0;
@@ -295,41 +373,6 @@ int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value
     return consumed;
 }
 
-bool ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value)
-{
-    if (!text)
-        return false;
-    std::uint64_t digits = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    bool negative = false;
-    bool point = false;
-    bool digitInPart = false;
-    for (const wchar_t* p = text; *p != 0; ++p) {
-        const int kind = table.SingleAsciiKind(*p);
-        if (kind >= 0 && kind <= 9) {
-            if (++digitCount > kExactDigits)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(kind);
-            fractionDigits += point ? 1 : 0;
-            digitInPart = true;
-        } else if (kind == eNTNegativeSign && p == text) {
-            negative = true;
-        } else if (kind == eNTDecimalSeparator && !point && digitInPart) {
-            point = true;
-            digitInPart = false;
-        } else {
-            return false;
-        }
-    }
-    if (!digitInPart)
-        return false;
-    // Both operands are exact doubles (fewer than 2^53, a power of ten up
-    // to 1e15), so the one division is the correctly rounded quotient: the
-    // double that ReadNumber's conversion of the same digits gives.
-    const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
+} // namespace
 
 } // namespace norvel::platform::core::units

@@ -30,16 +30,17 @@ enum NumberScanFlags {
 /// digits after it is not part of the number ("5e-" reads 1 character).
 int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 
-/// Reads text as a whole when it is a number of the plainest shape: an
-/// optional negative sign, up to 15 digits, and optionally the decimal
-/// separator with digits after it, each of them an ASCII character that is
-/// one of table's entries by itself, and nothing after the last digit. value
-/// then receives exactly what ReadNumber reads from the same text and the
-/// call returns true. False (value untouched) for every other text, which
-/// ReadNumber has to judge: group separators, exponents, positive signs,
-/// characters outside ASCII or that begin longer entries, a separator
-/// without digits on both sides, longer digit strings, or anything after
-/// the number.
-bool ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value);
+/// The quick part of ReadNumber, for the commonest numbers: an optional
+/// negative sign, up to 15 digits, and optionally the decimal separator with
+/// digits after it, each of them an ASCII character that is one of table's
+/// entries by itself, followed by the end of the text or by an ASCII
+/// character that no entry starts with. Returns the characters read, with
+/// value and flags exactly as ScanNumber gives them for the same text; 0
+/// (value and flags untouched) for every other text, which only the scan can
+/// judge.
+int ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
+
+/// ReadNumber without its quick part: the full scan, state by state.
+int ScanNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 
 } // namespace norvel::platform::core::units

@@ -180,42 +180,55 @@ ErrorCode UnitsFormatterImp::Parse(const wchar_t* text, double& baseValue, const
 ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue, const DimensionTag& tag, int group,
                                          std::optional<DimensionTag>* readTag) const
 {
-    if (!text || *text == 0 || !WithinParseLength(text))
+    if (!text || *text == 0)
         return eEParseFailed;
 
-    // Most texts typed are a bare number. Without parsing strings, when the
-    // group's symbol is a plain unit, such a text ends as that number in the
-    // symbol's unit: the steps the evaluation takes for it are taken here,
-    // without a token list. Any other text, or symbol, is read below.
-    if (m_customParse.IsEmpty()) {
-        double number = 0.0;
-        if (ReadPlainNumber(m_numberTokens, text, number)) {
-            const IParseSymbol* symbol = DefaultParseSymbol(*this, tag, group);
-            if (IsPlainUnitSymbol(symbol)) {
-                const GenericConverter* unit = static_cast<const GenericSymbol2*>(symbol)->GetConverter();
-                if (!unit)
-                    return eEParseFailed;
-                const DimensionTag unitTag = unit->GetDimTag();
-                double base = 0.0;
-                if (unit->ConvertToBase(number, &base, unitTag) != 0)
-                    return eEParseFailed;
-                // The result quantity, base units of unitTag, read in base
-                // units of tag: one times base, for the same dimension only.
-                if (unitTag != tag) {
-                    if (readTag)
-                        *readTag = unitTag;
-                    return eEParseFailed;
-                }
-                if (!std::isfinite(base))
-                    return eEParseFailed;
-                baseValue = base;
-                return eEOk;
+    // Most texts typed are a bare number, read whole as the first number.
+    // Without parsing strings, when the group's symbol is a plain unit, such
+    // a text ends as that number in the symbol's unit: the steps the
+    // evaluation takes for it are taken here, without a token list. Any
+    // other text, or symbol, is read below.
+    double first = 0.0;
+    int firstFlags = 0;
+    // A plain number is a few characters long: a text that is one is within
+    // the length limit, which every other text is checked against first.
+    int firstRead = units::ReadPlainNumber(m_numberTokens, text, first, firstFlags);
+    if (firstRead == 0 || text[firstRead] != 0) {
+        if (!WithinParseLength(text))
+            return eEParseFailed;
+        if (firstRead == 0)
+            firstRead = ReadNumber(text, first, firstFlags);
+    }
+    if (firstRead > 0 && text[firstRead] == 0 && m_customParse.IsEmpty()) {
+        const IParseSymbol* symbol = DefaultParseSymbol(*this, tag, group);
+        if (IsPlainUnitSymbol(symbol)) {
+            const GenericConverter* unit = static_cast<const GenericSymbol2*>(symbol)->GetConverter();
+            if (!unit)
+                return eEParseFailed;
+            const DimensionTag unitTag = unit->GetDimTag();
+            double base = 0.0;
+            if (unit->ConvertToBase(first, &base, unitTag) != 0)
+                return eEParseFailed;
+            // The result quantity, base units of unitTag, read in base
+            // units of tag: one times base, for the same dimension only.
+            if (unitTag != tag) {
+                if (readTag)
+                    *readTag = unitTag;
+                return eEParseFailed;
             }
+            if (!std::isfinite(base))
+                return eEParseFailed;
+            baseValue = base;
+            return eEOk;
         }
     }
 
     TokenList leading;
-    const wchar_t* p = ReadLeadingNumbers(*this, text, leading);
+    const wchar_t* p = text;
+    if (firstRead > 0) {
+        leading.Append(new NumberSymbol(first, firstFlags), true);
+        p = ReadLeadingNumbers(*this, text + firstRead, leading);
+    }
 
     TokenList tokens;
     // Without parsing strings no text can be read as one: skip the walk.

@@ -439,13 +439,17 @@ TEST(BadInputFormatter, ParseReadsTextsUpToTheLimitAndRefusesLongerOnes)
     UnitsFormatter f(L"en-US");
     const std::size_t limit = 64 * 1024;
     const std::wstring quantity = L"5 m";
-    const std::wstring atLimit = std::wstring(limit - quantity.size(), L' ') + quantity;
-    double value = -7;
-    EXPECT_EQ(f.Parse(ExactCopy(atLimit).get(), value, kMeter), eEOk);
-    EXPECT_EQ(value, 5);
-    value = -7;
-    EXPECT_EQ(f.Parse(ExactCopy(L" " + atLimit).get(), value, kMeter), eEParseFailed);
-    EXPECT_EQ(value, -7);
+    const std::wstring spaces(limit - quantity.size(), L' ');
+    // Spaces before the quantity, and after it, where the number is read first.
+    for (const std::wstring& atLimit : {spaces + quantity, quantity + spaces}) {
+        double value = -7;
+        EXPECT_EQ(f.Parse(ExactCopy(atLimit).get(), value, kMeter), eEOk);
+        EXPECT_EQ(value, 5);
+        value = -7;
+        EXPECT_EQ(f.Parse(ExactCopy(L" " + atLimit).get(), value, kMeter), eEParseFailed);
+        EXPECT_EQ(f.Parse(ExactCopy(atLimit + L" ").get(), value, kMeter), eEParseFailed);
+        EXPECT_EQ(value, -7);
+    }
 }
 
 // An empty pair of parentheses holds no quantity, wherever it stands.

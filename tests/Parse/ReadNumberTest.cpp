@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -225,84 +226,93 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The quick reading of a whole plain number must give the scanner's double,
-// bit for bit (the sign of zero included), and take nothing else.
-void ExpectPlainAsScanner(const UnitsFormatterImp& formatter, const std::wstring& text)
+// The quick part of the scanner must read what the full scan reads,
+// characters, flags and the double bit for bit (the sign of zero included),
+// or leave the text to the scan.
+void ExpectPlainAsScan(const UnitsFormatterImp& formatter, const std::wstring& text)
 {
     SCOPED_TRACE(std::string(text.begin(), text.end()));
     double plain = -777.0;
-    if (!ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), plain)) {
+    int plainFlags = -1;
+    const int read = ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), plain, plainFlags);
+    if (read == 0) {
         EXPECT_EQ(plain, -777.0) << "nothing read, nothing written";
+        EXPECT_EQ(plainFlags, -1);
         return;
     }
     double scanned = 0.0;
-    int flags = 0;
-    ASSERT_EQ(formatter.ReadNumber(text.c_str(), scanned, flags), static_cast<int>(text.size()))
-        << "the scanner must read the whole text too";
+    int scannedFlags = 0;
+    EXPECT_EQ(ScanNumber(formatter.GetNumberTokenTable(), text.c_str(), scanned, scannedFlags), read);
+    EXPECT_EQ(plainFlags, scannedFlags);
     EXPECT_TRUE(SameBits(plain, scanned)) << plain << " != " << scanned;
 }
 
 TEST(ReadPlainNumber, TakesOnlyThePlainShapes)
 {
     UnitsFormatterImp formatter(L"en-US");
-    struct Case { const wchar_t* text; bool taken; };
+    struct Case { const wchar_t* text; int read; };
     const Case cases[] = {
-        {L"12.5", true}, {L"-12.5", true}, {L"0", true}, {L"-0", true}, {L"007.250", true},
-        {L"999999999999999", true}, {L"0.00000000000001", true},
-        {L"1234567890123456", false},  // sixteen digits: left to the scanner
-        {L"", false}, {L"-", false}, {L"--5", false}, {L"5-", false}, {L"+5", false},
-        {L"12.", false}, {L".5", false}, {L"-.5", false}, {L"1.2.3", false},
-        {L"1,234", false}, {L"1e5", false}, {L"1E5", false},
-        {L"5 ", false}, {L" 5", false}, {L"5m", false}, {L"5\u00A0", false}, {L"\u0665", false},
+        {L"12.5", 4}, {L"-12.5", 5}, {L"0", 1}, {L"-0", 2}, {L"007.250", 7},
+        {L"999999999999999", 15}, {L"0.00000000000001", 16},
+        {L"12.5 m/s", 4}, {L"5m", 1}, {L"5 1/2", 1}, {L"3/4", 1}, {L"5'3\"", 1}, {L"2(m)", 1},
+        {L"1234567890123456", 0},  // sixteen digits: left to the scan
+        {L"", 0}, {L"-", 0}, {L"--5", 0}, {L"5-3", 0}, {L"+5", 0},
+        {L"12.", 0}, {L"12. m", 0}, {L".5", 0}, {L"-.5", 0}, {L"1.2.3", 0},
+        {L"1,234", 0}, {L"1,5", 0}, {L"1e5", 0}, {L"1E5", 0}, {L"2e", 0},
+        {L"5\u00A0m", 0}, {L"5\u00B7m", 0}, {L"\u0665", 0}, {L" 5", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text, c.text + std::wcslen(c.text)));
         double value = -777.0;
-        EXPECT_EQ(ReadPlainNumber(formatter.GetNumberTokenTable(), c.text, value), c.taken);
-        ExpectPlainAsScanner(formatter, c.text);
+        int flags = -1;
+        EXPECT_EQ(ReadPlainNumber(formatter.GetNumberTokenTable(), c.text, value, flags), c.read);
+        ExpectPlainAsScan(formatter, c.text);
     }
     double value = -777.0;
-    EXPECT_FALSE(ReadPlainNumber(formatter.GetNumberTokenTable(), nullptr, value));
+    int flags = -1;
+    EXPECT_EQ(ReadPlainNumber(formatter.GetNumberTokenTable(), nullptr, value, flags), 0);
 }
 
 TEST(ReadPlainNumber, FollowsTheFormattersOwnCharacters)
 {
     // A comma decimal separator is read; the point, now the group separator,
-    // is the scanner's to judge, and so are signs and separators longer than
-    // one character and digits outside ASCII.
+    // is the scan's to judge, and so are signs and separators longer than one
+    // character and digits outside ASCII.
     UnitsFormatterImp comma(L"en-US");
     ASSERT_EQ(comma.SetNumberDecimalSeparator(L","), eEOk);
     ASSERT_EQ(comma.SetNumberGroupSeparator(L"."), eEOk);
-    double value = 0.0;
-    EXPECT_TRUE(ReadPlainNumber(comma.GetNumberTokenTable(), L"-2,5", value));
-    EXPECT_EQ(value, -2.5);
-    EXPECT_FALSE(ReadPlainNumber(comma.GetNumberTokenTable(), L"2.5", value));
-
     UnitsFormatterImp own(L"en-US");
     own.SetNegativeSign(L"~");
     ASSERT_EQ(own.SetNumberDecimalSeparator(L"<>"), eEOk);
-    EXPECT_TRUE(ReadPlainNumber(own.GetNumberTokenTable(), L"~25", value));
-    EXPECT_EQ(value, -25.0);
-    EXPECT_FALSE(ReadPlainNumber(own.GetNumberTokenTable(), L"-25", value));
-    EXPECT_FALSE(ReadPlainNumber(own.GetNumberTokenTable(), L"2<>5", value));
-
     UnitsFormatterImp native(L"en-US");
     ASSERT_EQ(native.SetNativeDigits(L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"), eEOk);
-    EXPECT_FALSE(ReadPlainNumber(native.GetNumberTokenTable(), L"12", value));
-    for (const wchar_t* text : {L"2,5", L"~25", L"-25", L"12", L"\u0661\u0662"}) {
-        ExpectPlainAsScanner(comma, text);
-        ExpectPlainAsScanner(own, text);
-        ExpectPlainAsScanner(native, text);
+    UnitsFormatterImp plus(L"en-US");
+    plus.SetPositiveSign(L"+");
+
+    struct Case { const UnitsFormatterImp* formatter; const wchar_t* text; int read; };
+    const Case cases[] = {
+        {&comma, L"-2,5", 4}, {&comma, L"2,5 m", 3}, {&comma, L"2.5", 0}, {&comma, L"2.500", 0},
+        {&own, L"~25", 3}, {&own, L"-25", 0}, {&own, L"2<>5", 0}, {&own, L"2<", 0},
+        {&native, L"12", 0}, {&native, L"\u0661\u0662", 0},
+        {&plus, L"12 m", 2}, {&plus, L"12+", 0}, {&plus, L"+12", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::wcslen(c.text)));
+        double value = 0.0;
+        int flags = 0;
+        EXPECT_EQ(ReadPlainNumber(c.formatter->GetNumberTokenTable(), c.text, value, flags), c.read);
+        ExpectPlainAsScan(*c.formatter, c.text);
     }
 }
 
-// Random plain numbers of every length the quick reading takes, with the
-// point anywhere: each must be the double the scanner reads.
-TEST(ReadPlainNumber, GivesTheScannersDoubleForManyNumbers)
+// Random plain numbers of every length the quick part takes, with the point
+// anywhere and text after them or not: each must be what the scan reads.
+TEST(ReadPlainNumber, ReadsAsTheScanForManyNumbers)
 {
     UnitsFormatterImp formatter(L"en-US");
     std::mt19937_64 random(20261224);
     std::uniform_int_distribution<int> digitOf(0, 9);
+    const wchar_t* after[] = {L"", L" m", L"/s", L"m"};
     constexpr int kNumbers = 200000;
     int taken = 0;
     for (int n = 0; n < kNumbers; ++n) {
@@ -314,9 +324,11 @@ TEST(ReadPlainNumber, GivesTheScannersDoubleForManyNumbers)
                 text += L'.';
             text += static_cast<wchar_t>(L'0' + digitOf(random));
         }
+        text += after[random() % std::size(after)];
         double value = 0.0;
-        taken += ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), value) ? 1 : 0;
-        ExpectPlainAsScanner(formatter, text);
+        int flags = 0;
+        taken += ReadPlainNumber(formatter.GetNumberTokenTable(), text.c_str(), value, flags) > 0 ? 1 : 0;
+        ExpectPlainAsScan(formatter, text);
         if (::testing::Test::HasFailure())
             break;
     }
