@@ -199,10 +199,12 @@ public:
     void setAscii(const QByteArray& bytes)
     {
         m_haveText = false;
-        m_wide.resize(size_t(bytes.size()) + 1);
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            m_wide[size_t(i)] = wchar_t(static_cast<unsigned char>(bytes[i]));
-        m_wide[size_t(bytes.size())] = L'\0';
+        const size_t size = size_t(bytes.size());
+        const char* from = bytes.constData();
+        m_wide.resize(size + 1);
+        for (size_t i = 0; i < size; ++i)
+            m_wide[i] = wchar_t(static_cast<unsigned char>(from[i]));
+        m_wide[size] = L'\0';
     }
     const wchar_t* wide() const { return m_wide.data(); }
     const QString& text() const
