@@ -1,8 +1,8 @@
 // One-shot costs, each measured in a fresh process of this program: the
-// first formatter of a process (which builds its locale), a second
-// formatter of a locale already built (with the translator files path set,
-// as a host does at start-up, and with the default search for the files),
-// a formatter of a second locale;
+// first formatter of a process (which builds its locale), the same with its
+// first parse, a second formatter of a locale already built (with the
+// translator files path set, as a host does at start-up, and with the
+// default search for the files), a formatter of a second locale;
 // beside UDUNITS-2 loading its unit database and the first ICU number
 // formatter of a process. Each child times its own step and prints the
 // nanoseconds; the parent reports them as manual times (BenchHarness.h).
@@ -30,6 +30,21 @@ int FirstFormatter()
     return nvbench::TimeStep([&] {
         formatter.emplace(L"en-US");
         return nvbench::FormatOnce(*formatter);
+    });
+}
+
+// The first formatter of a process and its first parse: what the parser
+// needs of the locale is made by then, wherever it is made.
+int FirstParse()
+{
+    nvbench::StartHost();
+    std::optional<units::UnitsFormatter> formatter;
+    return nvbench::TimeStep([&] {
+        formatter.emplace(L"en-US");
+        double value = 0.0;
+        constexpr int kMetrePerSecond = 0x28001;
+        return nvbench::FormatOnce(*formatter) && formatter->Parse(L"12.5 m/s", value, kMetrePerSecond) == units::eEOk
+            && value == 12.5;
     });
 }
 
@@ -95,6 +110,7 @@ int IcuFirstFormatter()
 }
 
 NV_BENCH_TIMED_CHILD("Startup/first_formatter", FirstFormatter);
+NV_BENCH_TIMED_CHILD("Startup/first_parse", FirstParse);
 NV_BENCH_TIMED_CHILD("Startup/second_formatter", SecondFormatter);
 NV_BENCH_TIMED_CHILD("Startup/second_formatter_default_search", SecondFormatterDefaultSearch);
 NV_BENCH_TIMED_CHILD("Startup/second_locale", SecondLocale);
