@@ -1,6 +1,9 @@
 // The process-wide symbol table. The built-in parse texts go in first and no
 // entry is ever replaced, so a text keeps the first symbol that claimed it:
-// built-ins before unit symbols, earlier locales before later ones.
+// built-ins before unit symbols, earlier locales before later ones. A
+// locale's build only records it; its symbols are made when first asked
+// for, and its parse texts entered at the first look-up after the build,
+// in the order the build would have entered them.
 #include "Parser/SymbolTable.h"
 
 #include "CoreUnits/UnitIdLayout.h"
@@ -20,9 +23,6 @@
 #include <QStringList>
 
 #include <algorithm>
-
-#include <algorithm>
-#include <functional>
 
 namespace norvel::platform::core::units {
 
@@ -47,16 +47,6 @@ int VariantIndex(int id) { return VariantOf(id) - 1; }
 bool OneOf(int id, std::initializer_list<int> ids)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-std::vector<int> ReadList(int count, const std::function<int(int*)>& fill)
-{
-    std::vector<int> ids;
-    if (count <= 0)
-        return ids;
-    ids.assign(static_cast<std::size_t>(count), 0);
-    fill(ids.data());
-    return ids;
 }
 
 struct MadeSymbol
@@ -117,11 +107,159 @@ MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
     }
 }
 
-SymbolTableLocale::Slot MakeSlot(ISymbol* symbol)
+} // namespace
+
+// Where each symbol of the catalogue goes, the same for every locale: a
+// position for each (group, type, variant) index that the catalogue's
+// lists give, and the order in which a build meets them.
+struct SymbolTableLocale::Plan
 {
-    SymbolTableLocale::Slot slot;
-    slot.symbol = symbol;
-    slot.format = SymbolCast<IFormatSymbol>(symbol);
+    enum Kind : unsigned char { kNone, kCatalogue, kDimensionlessBare, kDimensionlessText };
+    struct Entry
+    {
+        int id = 0;
+        Kind kind = kNone;
+    };
+    struct Range
+    {
+        int first = 0;
+        int count = 0;
+    };
+
+    std::vector<Range> groups;   // by group index: its types' places in types
+    std::vector<Range> types;    // its variants' positions in entries
+    std::vector<Entry> entries;  // by position
+    std::vector<int> buildOrder; // positions of the symbols a build makes, in its order
+
+    // The position of id, or -1 outside the lists.
+    int PositionOf(int id) const
+    {
+        const int g = GroupIndex(id);
+        if (g < 0 || g >= static_cast<int>(groups.size()))
+            return -1;
+        const Range group = groups[static_cast<std::size_t>(g)];
+        const int t = TypeIndex(id);
+        if (t < 0 || t >= group.count)
+            return -1;
+        const Range type = types[static_cast<std::size_t>(group.first + t)];
+        const int v = VariantIndex(id);
+        if (v < 0 || v >= type.count)
+            return -1;
+        return type.first + v;
+    }
+};
+
+namespace {
+
+using Plan = SymbolTableLocale::Plan;
+
+// The catalogue's lists walked as a build walks them: the places are
+// sized by the lists, an id that does not fit its list or repeats is
+// skipped, and the dimensionless unit gets its two fixed variants.
+std::unique_ptr<Plan> MakePlan(const UnitsConfig& config)
+{
+    auto plan = std::make_unique<Plan>();
+    std::vector<int> groups;
+    std::vector<int> types;
+    std::vector<int> ids;
+    const auto read = [](std::vector<int>& list, int count, const auto& fill) {
+        list.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+        if (count > 0)
+            fill(list.data());
+    };
+
+    // Room for a catalogue of today's size, so that the lists rarely grow.
+    constexpr std::size_t kTypesExpected = 1024;
+    constexpr std::size_t kSymbolsExpected = 2048;
+    plan->types.reserve(kTypesExpected);
+    plan->entries.reserve(kSymbolsExpected);
+    plan->buildOrder.reserve(kSymbolsExpected);
+
+    read(groups, config.GetUnitGroups(nullptr), [&](int* out) { config.GetUnitGroups(out); });
+    plan->groups.resize(groups.size());
+    for (int group : groups) {
+        const int g = GroupIndex(group);
+        if (g < 0 || g >= static_cast<int>(plan->groups.size()) || plan->groups[static_cast<std::size_t>(g)].count)
+            continue;
+        read(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
+        const Plan::Range typeRange{static_cast<int>(plan->types.size()), static_cast<int>(types.size())};
+        plan->groups[static_cast<std::size_t>(g)] = typeRange;
+        plan->types.resize(plan->types.size() + types.size());
+        const auto addVariants = [&](int t, std::size_t count) {
+            const int first = static_cast<int>(plan->entries.size());
+            plan->types[static_cast<std::size_t>(typeRange.first + t)] = {first, static_cast<int>(count)};
+            plan->entries.resize(plan->entries.size() + count);
+            return first;
+        };
+
+        if (GroupOf(group) == kGroupDimensionless) {
+            // Two fixed variants, not read from the catalogue: a bare number,
+            // and the number with the dimensionless unit's text.
+            const int t = TypeIndex(kDimensionlessUnit);
+            if (t >= typeRange.count)
+                continue;
+            const int first = addVariants(t, 2);
+            plan->entries[static_cast<std::size_t>(first)] = {kDimensionlessBare, Plan::kDimensionlessBare};
+            plan->entries[static_cast<std::size_t>(first) + 1] = {kDimensionlessText, Plan::kDimensionlessText};
+            plan->buildOrder.push_back(first);
+            plan->buildOrder.push_back(first + 1);
+            continue;
+        }
+
+        for (int type : types) {
+            const int t = TypeIndex(type);
+            if (GroupOf(type) != GroupOf(group) || t < 0 || t >= typeRange.count
+                || plan->types[static_cast<std::size_t>(typeRange.first + t)].count)
+                continue;
+            read(ids, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
+            const int first = addVariants(t, ids.size());
+            for (int id : ids) {
+                const int v = VariantIndex(id);
+                if (TypeOf(id) != TypeOf(type) || v < 0 || v >= static_cast<int>(ids.size()))
+                    continue;
+                Plan::Entry& entry = plan->entries[static_cast<std::size_t>(first + v)];
+                if (entry.kind != Plan::kNone)
+                    continue;
+                entry = {id, Plan::kCatalogue};
+                plan->buildOrder.push_back(first + v);
+            }
+        }
+    }
+    return plan;
+}
+
+// A locale built when there was no catalogue stays empty.
+const Plan& EmptyPlan()
+{
+    static const Plan* const empty = new Plan;
+    return *empty;
+}
+
+// The symbol of one position, with its texts from names.
+std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, const UnitsDisplayNames& names)
+{
+    auto slot = std::make_unique<SymbolTableLocale::Slot>();
+    switch (entry.kind) {
+    case Plan::kDimensionlessBare: {
+        // A bare number, named by the dimensionless unit's text.
+        const QString display = names.GetUnitSymbolText(kDimensionlessBare);
+        slot->symbol = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display);
+        break;
+    }
+    case Plan::kDimensionlessText:
+        slot->symbol = new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
+        slot->ownText = true;
+        break;
+    case Plan::kCatalogue: {
+        const MadeSymbol made = MakeSymbol(entry.id, names);
+        slot->symbol = made.symbol;
+        slot->ownText = made.ownText;
+        break;
+    }
+    case Plan::kNone:
+        return nullptr;
+    }
+    slot->format = SymbolCast<IFormatSymbol>(slot->symbol);
     return slot;
 }
 
@@ -129,8 +267,9 @@ SymbolTableLocale::Slot MakeSlot(ISymbol* symbol)
 
 SymbolTable& SymbolTable::Instance()
 {
-    static SymbolTable table;
-    return table;
+    // Made once and kept to the end of the process, with all it owns.
+    static SymbolTable* const table = new SymbolTable;
+    return *table;
 }
 
 namespace {
@@ -151,8 +290,7 @@ void EnsureLocaleOfNames(const QString& locale, const UnitsDisplayNames& names)
 
 SymbolTable::SymbolTable()
 {
-    m_parseTextVersions.emplace_back(new ParseTexts);
-    m_sharedTextVersions.emplace_back(new SharedTexts);
+    m_lastLayer = new ParseLayer;
     AddBuiltIn(new DivisionSymbol, {u'/'});
     AddBuiltIn(new SpaceSymbol, {u' '});
     AddBuiltIn(new MultiplicationSymbol, {u'\u00B7'});
@@ -171,80 +309,37 @@ SymbolTable::SymbolTable()
     AddBuiltIn(new WestSymbol, {u'W'});
     AddBuiltIn(new DSymbol, {u'd'});
     AddBuiltIn(new GSymbol, {u'g'});
-    m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
-    m_sharedTexts.store(m_sharedTextVersions.back().get(), std::memory_order_release);
-}
-
-SymbolTable::~SymbolTable()
-{
-    for (auto& locale : m_locales) {
-        for (auto& group : locale.second.m_symbols) {
-            for (auto& type : group) {
-                for (auto& slot : type) {
-                    delete slot.symbol;
-                    slot = SymbolTableLocale::Slot();
-                }
-            }
-        }
-    }
-    for (IParseSymbol* symbol : m_builtIns)
-        delete symbol;
-    m_published.store(nullptr);
-    m_parseTexts.store(nullptr);
-    m_sharedTexts.store(nullptr);
-    m_publishedNodes.clear();
-    m_locales.clear();
-    m_parseTextVersions.clear();
-    m_sharedTextVersions.clear();
-    m_builtIns.clear();
+    m_builtInLayer = m_lastLayer;
+    m_firstLayer.store(m_lastLayer, std::memory_order_release);
 }
 
 void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts)
 {
     m_builtIns.push_back(symbol);
     for (char16_t c : texts) {
-        EnterText(QString(QChar(c)), symbol);
+        const std::u16string key(1, c);
+        EnterText(*m_lastLayer, nullptr, key, [c] { return QString(QChar(c)); }, symbol);
     }
 }
 
-void SymbolTable::EnterText(const QString& text, IParseSymbol* symbol)
+const SymbolTable::Plan* SymbolTable::PlanOfCatalogue()
 {
-    if (m_parseTextVersions.back()->Insert(text, symbol, false, false) != 0)
-        NoteShared(text, symbol);
-}
-
-void SymbolTable::EnterText(const wchar_t* text, IParseSymbol* symbol)
-{
-    // Keyed the way the table reads a caller's wide text.
-    if (m_parseTextVersions.back()->Insert(text, symbol, false, false) != 0)
-        NoteShared(QString::fromWCharArray(text), symbol);
-}
-
-void SymbolTable::NoteShared(const QString& text, IParseSymbol* symbol)
-{
-    // The first symbol keeps the text; the others are kept for a reading
-    // that asks for another dimension.
-    if (m_parseTextVersions.back()->Find(text) == symbol)
-        return;
-    std::vector<IParseSymbol*>& others = (*m_sharedTextVersions.back())[text];
-    if (std::find(others.begin(), others.end(), symbol) == others.end())
-        others.push_back(symbol);
-}
-
-std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, int length) const
-{
-    const SharedTexts* shared = m_sharedTexts.load(std::memory_order_acquire);
-    if (!shared || !text || length <= 0)
-        return {};
-    const auto it = shared->find(QString::fromWCharArray(text, length));
-    return it == shared->end() ? std::vector<IParseSymbol*>() : it->second;
+    if (const Plan* plan = m_plan.load(std::memory_order_acquire))
+        return plan;
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    if (!config)
+        return &EmptyPlan();
+    // Called with m_buildMutex held: made once.
+    const Plan* plan = MakePlan(*config).release();
+    m_plan.store(plan, std::memory_order_release);
+    return plan;
 }
 
 const SymbolTableLocale* SymbolTable::FindPublished(const QString& localeName) const
 {
-    for (const PublishedLocale* p = m_published.load(std::memory_order_acquire); p; p = p->next) {
-        if (p->name == localeName)
-            return p->locale;
+    for (const SymbolTableLocale* p = m_newest.load(std::memory_order_acquire); p; p = p->m_previous) {
+        if (p->m_name == localeName)
+            return p;
     }
     return nullptr;
 }
@@ -254,37 +349,32 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     if (FindPublished(localeName))
         return;
     std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
-    if (m_locales.count(localeName))
+    if (FindPublished(localeName))
         return;
-    // Entered before building: the locale counts as built whatever follows.
-    SymbolTableLocale& locale = m_locales[localeName];
-
-    // The new texts go into a fresh version that starts as a copy of the
-    // current one, so each text keeps the symbol that claimed it first.
-    std::unique_ptr<ParseTexts> texts(new ParseTexts);
-    texts->CopyFrom(*m_parseTextVersions.back());
-    m_parseTextVersions.push_back(std::move(texts));
-    m_sharedTextVersions.emplace_back(new SharedTexts(*m_sharedTextVersions.back()));
-
-    BuildLocale(locale.m_symbols, names);
-
-    m_parseTexts.store(m_parseTextVersions.back().get(), std::memory_order_release);
-    m_sharedTexts.store(m_sharedTextVersions.back().get(), std::memory_order_release);
-    m_publishedNodes.emplace_back(
-        new PublishedLocale{localeName, &locale, m_published.load(std::memory_order_relaxed)});
-    m_published.store(m_publishedNodes.back().get(), std::memory_order_release);
+    const Plan* plan = PlanOfCatalogue();
+    const SymbolTableLocale* previous = m_newest.load(std::memory_order_relaxed);
+    auto* locale = new SymbolTableLocale;
+    locale->m_name = QString(localeName.constData(), localeName.size());
+    locale->m_order = previous ? previous->m_order + 1 : 0;
+    locale->m_previous = previous;
+    locale->m_plan = plan;
+    locale->m_texts = names.CopyTexts();
+    const std::size_t positions = plan->entries.size();
+    locale->m_slots.reset(new std::atomic<const Slot*>[positions]);
+    for (std::size_t i = 0; i < positions; ++i)
+        locale->m_slots[i].store(nullptr, std::memory_order_relaxed);
+    m_newest.store(locale, std::memory_order_release);
 }
 
 int SymbolTable::LocaleCount() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
-    return static_cast<int>(m_locales.size());
+    const SymbolTableLocale* newest = m_newest.load(std::memory_order_acquire);
+    return newest ? newest->m_order + 1 : 0;
 }
 
 bool SymbolTable::HasLocale(const QString& localeName) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
-    return m_locales.count(localeName) != 0;
+    return FindPublished(localeName) != nullptr;
 }
 
 const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
@@ -293,108 +383,31 @@ const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
     if (const SymbolTableLocale* locale = FindPublished(localeName))
         return locale;
     EnsureLocale(localeName, names);
-    if (const SymbolTableLocale* locale = FindPublished(localeName))
-        return locale;
-    // Asked again while that locale is being built on this thread.
-    std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
-    const auto it = m_locales.find(localeName);
-    return it != m_locales.end() ? &it->second : nullptr;
+    return FindPublished(localeName);
 }
 
-void SymbolTable::BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names)
+const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& locale, int position) const
 {
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    if (!config)
-        return;
-
-    const std::vector<int> groups =
-        ReadList(config->GetUnitGroups(nullptr), [&](int* out) { return config->GetUnitGroups(out); });
-    symbols.resize(groups.size());
-
-    for (int group : groups) {
-        const int g = GroupIndex(group);
-        if (g < 0 || g >= static_cast<int>(symbols.size()))
-            continue;
-        const std::vector<int> types =
-            ReadList(config->GetUnitTypes(group, nullptr), [&](int* out) { return config->GetUnitTypes(group, out); });
-        auto& typeSlots = symbols[static_cast<std::size_t>(g)];
-        typeSlots.resize(types.size());
-
-        if (GroupOf(group) == kGroupDimensionless) {
-            // Two fixed variants, not read from the catalogue: a bare number,
-            // and the number with the dimensionless unit's text.
-            const int t = TypeIndex(kDimensionlessUnit);
-            if (t >= static_cast<int>(typeSlots.size()))
-                continue;
-            auto& variants = typeSlots[static_cast<std::size_t>(t)];
-            variants.resize(2);
-            const QString display = names.GetUnitSymbolText(kDimensionlessBare);
-            ISymbol* bare = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display);
-            variants[0] = MakeSlot(bare);
-            ISymbol* withText =
-                new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
-            variants[1] = MakeSlot(withText);
-            EnterTexts(withText, kDimensionlessText, true, false, names);
-            continue;
-        }
-
-        for (int type : types) {
-            const int t = TypeIndex(type);
-            if (GroupOf(type) != GroupOf(group) || t < 0 || t >= static_cast<int>(typeSlots.size()))
-                continue;
-            const std::vector<int> ids =
-                ReadList(config->GetUnitSymbols(type, nullptr), [&](int* out) { return config->GetUnitSymbols(type, out); });
-            auto& variants = typeSlots[static_cast<std::size_t>(t)];
-            variants.resize(ids.size());
-            for (int id : ids) {
-                const int v = VariantIndex(id);
-                if (TypeOf(id) != TypeOf(type) || v < 0 || v >= static_cast<int>(variants.size())
-                    || variants[static_cast<std::size_t>(v)].symbol)
-                    continue;
-                const MadeSymbol made = MakeSymbol(id, names);
-                variants[static_cast<std::size_t>(v)] = MakeSlot(made.symbol);
-                EnterTexts(made.symbol, id, made.ownText, true, names);
-            }
-        }
-    }
+    std::atomic<const Slot*>& cell = locale.m_slots[static_cast<std::size_t>(position)];
+    if (const Slot* slot = cell.load(std::memory_order_acquire))
+        return slot;
+    std::unique_ptr<Slot> made = MakeSlot(locale.m_plan->entries[static_cast<std::size_t>(position)], *locale.m_texts);
+    if (!made)
+        return nullptr;
+    const Slot* seen = nullptr;
+    if (cell.compare_exchange_strong(seen, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return made.release();
+    // Another thread made it first; this copy was never seen by anyone.
+    delete made->symbol;
+    return seen;
 }
 
-void SymbolTable::EnterTexts(ISymbol* symbol, int id, bool ownText, bool alternates, const UnitsDisplayNames& names)
+const SymbolTableLocale::Slot* SymbolTable::FindSlot(int id, const SymbolTableLocale* locale) const
 {
-    IParseSymbol* parse = SymbolCast<IParseSymbol>(symbol);
-    if (!parse)
-        return;
-    // An empty text would become the key that matches everywhere, turning
-    // every unknown character into this unit; it is never entered.
-    if (ownText) {
-        const IFormatSymbol* format = SymbolCast<IFormatSymbol>(symbol);
-        const wchar_t* text = format ? format->GetText() : nullptr;
-        if (text && *text)
-            EnterText(text, parse);
-    }
-    if (!alternates)
-        return;
-    const QStringList& spellings = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), id);
-    for (const QString& spelling : spellings) {
-        if (!spelling.isEmpty())
-            EnterText(spelling, parse);
-    }
-}
-
-const SymbolTableLocale::Slot* SymbolTable::FindBuilt(const LocaleSymbols& symbols, int id)
-{
-    const int g = GroupIndex(id);
-    const int t = TypeIndex(id);
-    const int v = VariantIndex(id);
-    if (g < 0 || g >= static_cast<int>(symbols.size()))
+    if (!locale)
         return nullptr;
-    const auto& types = symbols[static_cast<std::size_t>(g)];
-    if (t < 0 || t >= static_cast<int>(types.size()))
-        return nullptr;
-    const auto& variants = types[static_cast<std::size_t>(t)];
-    if (v < 0 || v >= static_cast<int>(variants.size()))
-        return nullptr;
-    return &variants[static_cast<std::size_t>(v)];
+    const int position = locale->m_plan->PositionOf(id);
+    return position >= 0 ? SlotAt(*locale, position) : nullptr;
 }
 
 ISymbol* SymbolTable::GetSymbol(int id, const UnitsDisplayNames& names)
@@ -404,34 +417,174 @@ ISymbol* SymbolTable::GetSymbol(int id, const UnitsDisplayNames& names)
 
 ISymbol* SymbolTable::GetSymbol(int id, const SymbolTableLocale* locale) const
 {
-    const SymbolTableLocale::Slot* slot = locale ? FindBuilt(locale->m_symbols, id) : nullptr;
+    const Slot* slot = FindSlot(id, locale);
     return slot ? slot->symbol : nullptr;
 }
 
 IFormatSymbol* SymbolTable::GetFormatSymbol(int id, const SymbolTableLocale* locale) const
 {
-    const SymbolTableLocale::Slot* slot = locale ? FindBuilt(locale->m_symbols, id) : nullptr;
+    const Slot* slot = FindSlot(id, locale);
     return slot ? slot->format : nullptr;
 }
 
+const SymbolTable::ParseLayer* SymbolTable::ParseLayers() const
+{
+    const SymbolTableLocale* newest = m_newest.load(std::memory_order_acquire);
+    const int built = newest ? newest->m_order + 1 : 0;
+    if (m_localesWithTexts.load(std::memory_order_acquire) < built) {
+        std::lock_guard<std::mutex> lock(m_textsMutex);
+        const int done = m_localesWithTexts.load(std::memory_order_relaxed);
+        std::vector<const SymbolTableLocale*> pending;
+        for (const SymbolTableLocale* p = newest; p && p->m_order >= done; p = p->m_previous)
+            pending.push_back(p);
+        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+            const SymbolTableLocale& locale = **it;
+            if (locale.m_order == 0) {
+                // The first locale's texts join the built-in ones in a new
+                // first layer, so that a process with one locale walks one.
+                auto* layer = new ParseLayer;
+                layer->texts.CopyFrom(m_lastLayer->texts);
+                layer->shared = m_lastLayer->shared;
+                EnterLocaleTexts(*layer, nullptr, locale);
+                m_lastLayer = layer;
+                m_firstLayer.store(layer, std::memory_order_release);
+            } else {
+                auto* layer = new ParseLayer;
+                EnterLocaleTexts(*layer, m_firstLayer.load(std::memory_order_relaxed), locale);
+                m_lastLayer->next.store(layer, std::memory_order_release);
+                m_lastLayer = layer;
+            }
+            m_localesWithTexts.store(locale.m_order + 1, std::memory_order_release);
+        }
+    }
+    return m_firstLayer.load(std::memory_order_acquire);
+}
+
+void SymbolTable::EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const
+{
+    const Plan& plan = *locale.m_plan;
+    std::u16string key; // one buffer for every key
+    for (int position : plan.buildOrder) {
+        const Slot* slot = SlotAt(locale, position);
+        IParseSymbol* parse = slot ? SymbolCast<IParseSymbol>(slot->symbol) : nullptr;
+        if (!parse)
+            continue;
+        // An empty text would become the key that matches everywhere,
+        // turning every unknown character into this unit; it is never
+        // entered. Keyed the way the table reads a caller's wide text.
+        if (slot->ownText) {
+            const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
+            if (text && *text) {
+                TextTrieCore::FromWide(text, key);
+                EnterText(layer, earlier, key, [text] { return QString::fromWCharArray(text); }, parse);
+            }
+        }
+        const Plan::Entry& entry = plan.entries[static_cast<std::size_t>(position)];
+        if (entry.kind != Plan::kCatalogue)
+            continue;
+        for (const QString& spelling : locale.m_texts->GetAlternateParseSymbols(entry.id)) {
+            if (spelling.isEmpty())
+                continue;
+            key.assign(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()));
+            EnterText(layer, earlier, key, [&spelling] { return spelling; }, parse);
+        }
+    }
+}
+
+template <typename SharedKey>
+void SymbolTable::EnterText(ParseLayer& layer, const ParseLayer* earlier, const std::u16string& key,
+                            const SharedKey& sharedKey, IParseSymbol* symbol)
+{
+    IParseSymbol* holder = nullptr;
+    for (const ParseLayer* p = earlier; p && !holder; p = p->next.load(std::memory_order_relaxed))
+        holder = p->texts.Find(key);
+    if (!holder) {
+        if (layer.texts.Insert(key, symbol, false, false) == 0)
+            return;
+        holder = layer.texts.Find(key);
+    }
+    // The first symbol keeps the text; the others are kept for a reading
+    // that asks for another dimension.
+    if (holder == symbol)
+        return;
+    std::vector<IParseSymbol*>& others = layer.shared[sharedKey()];
+    if (std::find(others.begin(), others.end(), symbol) == others.end())
+        others.push_back(symbol);
+}
+
+std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, int length) const
+{
+    if (!text || length <= 0)
+        return {};
+    std::vector<IParseSymbol*> found;
+    QString key;
+    for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+        if (layer->shared.empty())
+            continue;
+        if (key.isNull())
+            key = QString::fromWCharArray(text, length);
+        const auto it = layer->shared.find(key);
+        if (it != layer->shared.end())
+            found.insert(found.end(), it->second.begin(), it->second.end());
+    }
+    return found;
+}
+
+namespace {
+
+// The longest text over all layers; of equally long ones (the same text)
+// the first layer's, which claimed it first.
+template <typename Find>
+IParseSymbol* LongestOver(const Find& find, int& length)
+{
+    IParseSymbol* best = nullptr;
+    int bestLength = 0;
+    find([&](IParseSymbol* symbol, int found) {
+        if (symbol && (!best || found > bestLength)) {
+            best = symbol;
+            bestLength = found;
+        }
+    });
+    if (best)
+        length = bestLength;
+    return best;
+}
+
+} // namespace
+
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
 {
-    // Null only while the table is being destroyed at unload.
-    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
-    return texts ? texts->FindLongest(text, &length) : nullptr;
+    return LongestOver(
+        [&](const auto& take) {
+            for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+                int found = 0;
+                IParseSymbol* symbol = layer->texts.FindLongest(text, &found);
+                take(symbol, found);
+            }
+        },
+        length);
 }
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
 {
-    // Null only while the table is being destroyed at unload.
-    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
-    return texts ? texts->FindLongest(text, maxLength, &length) : nullptr;
+    return LongestOver(
+        [&](const auto& take) {
+            for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+                int found = 0;
+                IParseSymbol* symbol = layer->texts.FindLongest(text, maxLength, &found);
+                take(symbol, found);
+            }
+        },
+        length);
 }
 
 bool SymbolTable::IsFrontOfParseText(const wchar_t* text, int length) const
 {
-    const ParseTexts* texts = m_parseTexts.load(std::memory_order_acquire);
-    return texts && texts->IsFrontOfLongerKey(text, length);
+    for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+        if (layer->texts.IsFrontOfLongerKey(text, length))
+            return true;
+    }
+    return false;
 }
 
 const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)

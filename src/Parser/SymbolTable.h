@@ -1,7 +1,8 @@
 // The process-wide symbol table: owns the built-in parse symbols (operators,
 // separators, marks and letters) and, per locale, one symbol object for every
-// unit symbol of the catalogue; keeps the one parse-text table that maps every
-// registered text, of every locale built so far, to its parse symbol.
+// unit symbol of the catalogue, each made when first used; keeps the parse
+// texts that map every registered text, of every locale built so far, to its
+// parse symbol, entered when a look-up first needs them.
 #pragma once
 
 #include "Parser/TextTrie.h"
@@ -23,20 +24,32 @@ class IFormatSymbol;
 class IParseSymbol;
 class UnitsDisplayNames;
 
-/// The symbol objects of one built locale, by group, type and variant index.
-/// Owned by the symbol table; a pointer to it stays valid for the table's life.
+/// One built locale: the texts it was built with and its symbol objects,
+/// each made when it is first asked for. Owned by the symbol table; a
+/// pointer to it stays valid for the life of the process.
 class SymbolTableLocale
 {
 public:
+    // Only the symbol table reads these; named here so that its helpers can.
+    struct Plan;
     struct Slot
     {
         ISymbol* symbol = nullptr;
-        IFormatSymbol* format = nullptr; // its format side, found once when built
+        IFormatSymbol* format = nullptr; // its format side, found once when made
+        bool ownText = false;            // whether its own text is a parse text
     };
 
 private:
     friend class SymbolTable;
-    std::vector<std::vector<std::vector<Slot>>> m_symbols;
+    QString m_name;
+    int m_order = 0; // 0 for the first locale built, 1 for the next, ...
+    const SymbolTableLocale* m_previous = nullptr; // built just before
+    const Plan* m_plan = nullptr;
+    // A lasting copy of the names that built the locale: a symbol made later
+    // gets the text it would have had if it had been made then.
+    std::unique_ptr<const UnitsDisplayNames> m_texts;
+    // One cell per position of the plan; null until the symbol is made.
+    std::unique_ptr<std::atomic<const Slot*>[]> m_slots;
 };
 
 class SymbolTable
@@ -59,8 +72,10 @@ public:
     /// The format side of that object, or null also for a parse-only symbol.
     IFormatSymbol* GetFormatSymbol(int id, const SymbolTableLocale* locale) const;
 
-    /// Builds the symbols of localeName with the texts of names, once per
-    /// process; later calls for the same name do nothing.
+    /// Builds the locale localeName with the texts of names, once per
+    /// process; later calls for the same name do nothing. Its symbols and
+    /// parse texts are made from a copy of names when first needed, in the
+    /// order of the builds.
     void EnsureLocale(const QString& localeName, const UnitsDisplayNames& names);
 
     /// The parse symbol of the longest registered text that text starts
@@ -91,56 +106,71 @@ public:
     /// Whether a locale of exactly this name has been built.
     bool HasLocale(const QString& localeName) const;
 
-    ~SymbolTable();
     SymbolTable(const SymbolTable&) = delete;
     SymbolTable& operator=(const SymbolTable&) = delete;
 
 private:
     SymbolTable();
-
-    using LocaleSymbols = std::vector<std::vector<std::vector<SymbolTableLocale::Slot>>>;
-
-    void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
-    void BuildLocale(LocaleSymbols& symbols, const UnitsDisplayNames& names);
-    void EnterTexts(ISymbol* symbol, int id, bool ownText, bool alternates, const UnitsDisplayNames& names);
-    static const SymbolTableLocale::Slot* FindBuilt(const LocaleSymbols& symbols, int id);
-    const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
+    // The table lives until the process ends and is never destroyed: exit
+    // has nothing to tear down, and everything it holds stays reachable.
+    ~SymbolTable() = default;
 
     using ParseTexts = TextTrie<IParseSymbol>;
     using SharedTexts = std::map<QString, std::vector<IParseSymbol*>>;
+    using Slot = SymbolTableLocale::Slot;
+    using Plan = SymbolTableLocale::Plan;
 
-    // A built locale as readers find it without taking the lock.
-    struct PublishedLocale
+    // The parse texts of one or more locales (the first layer also holds the
+    // built-in texts), immutable once published. A text is entered in a
+    // layer only when no earlier layer has it, so the first layer that has a
+    // text holds the symbol that claimed it first.
+    struct ParseLayer
     {
-        QString name;
-        const SymbolTableLocale* locale;
-        const PublishedLocale* next;
+        ParseTexts texts;
+        SharedTexts shared; // the other symbols of texts claimed before, by this layer's locale
+        std::atomic<const ParseLayer*> next{nullptr};
     };
 
+    void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
+    const Plan* PlanOfCatalogue();
     const SymbolTableLocale* FindPublished(const QString& localeName) const;
-    void EnterText(const QString& text, IParseSymbol* symbol);
-    void EnterText(const wchar_t* text, IParseSymbol* symbol);
-    void NoteShared(const QString& text, IParseSymbol* symbol);
+    const Slot* SlotAt(const SymbolTableLocale& locale, int position) const;
+    const Slot* FindSlot(int id, const SymbolTableLocale* locale) const;
+    const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 
-    // Formatters on several threads may build locales while others read.
-    // Builds are serialised; readers take no lock. They see a locale only
-    // once it is complete, and the parse texts as an immutable version that
-    // a build replaces whole, so a reader never meets a half-made entry.
-    // Recursive, so that a lookup made while building cannot deadlock.
-    mutable std::recursive_mutex m_buildMutex;
-    std::atomic<const PublishedLocale*> m_published{nullptr};
-    std::atomic<const ParseTexts*> m_parseTexts{nullptr};
-    std::atomic<const SharedTexts*> m_sharedTexts{nullptr};
+    // The first parse layer once the texts of every locale built so far
+    // are in the layers.
+    const ParseLayer* ParseLayers() const;
+    // Enters the texts of locale in layer, which follows the layers from
+    // earlier on (null: no layer before it).
+    void EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const;
+    // sharedKey() gives the key of the shared-symbol list, made only when
+    // the text is another symbol's already.
+    template <typename SharedKey>
+    static void EnterText(ParseLayer& layer, const ParseLayer* earlier, const std::u16string& key,
+                          const SharedKey& sharedKey, IParseSymbol* symbol);
 
-    // Guarded by m_buildMutex.
-    std::vector<IParseSymbol*> m_builtIns;                    // owned
-    std::map<QString, SymbolTableLocale> m_locales;           // symbols owned
-    std::vector<std::unique_ptr<PublishedLocale>> m_publishedNodes;
-    // Every version of the parse texts stays alive for readers still in it;
-    // the last is the current one. Values are not owned.
-    std::vector<std::unique_ptr<ParseTexts>> m_parseTextVersions;
-    // The same for the texts entered for more than one symbol.
-    std::vector<std::unique_ptr<SharedTexts>> m_sharedTextVersions;
+    // Readers take no lock. What they can reach is never changed or freed
+    // once published (with release, read with acquire):
+    // - a locale, published whole at the head of the list of built locales;
+    // - a symbol, made on first use outside any lock and published with a
+    //   compare-and-swap into its cell; a thread that loses the race deletes
+    //   its own copy, which no one else has seen;
+    // - the parse layers, built under m_textsMutex at the first look-up
+    //   after a locale was added and appended to the list of layers. The
+    //   first locale's layer replaces the built-in layer as the head; that
+    //   one is kept, so a reader still in it finds what it found before.
+    // Nothing is freed, not even at exit: at most one built-in layer and
+    // one locale per locale name are ever superseded or added.
+    mutable std::recursive_mutex m_buildMutex; // serialises locale builds
+    mutable std::mutex m_textsMutex;           // serialises the entering of parse texts
+    std::atomic<const SymbolTableLocale*> m_newest{nullptr};
+    std::atomic<const Plan*> m_plan{nullptr};          // built with the first locale
+    mutable std::atomic<const ParseLayer*> m_firstLayer{nullptr};
+    mutable std::atomic<int> m_localesWithTexts{0};    // locales whose texts are in the layers
+    mutable ParseLayer* m_lastLayer = nullptr;         // guarded by m_textsMutex
+    const ParseLayer* m_builtInLayer = nullptr;        // the first head, kept for readers still in it
+    std::vector<IParseSymbol*> m_builtIns;             // owned, filled at load
 };
 
 } // namespace norvel::platform::core::units

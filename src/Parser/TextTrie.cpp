@@ -345,11 +345,17 @@ bool TextTrieCore::IsFrontOfLongerKey(const wchar_t* text, int size) const
 std::u16string TextTrieCore::FromWide(const wchar_t* key)
 {
     std::u16string out;
+    FromWide(key, out);
+    return out;
+}
+
+void TextTrieCore::FromWide(const wchar_t* key, std::u16string& out)
+{
+    out.clear();
     WideReader reader(key, -1);
     char16_t c = 0;
     while (reader.Next(c))
         out.push_back(c);
-    return out;
 }
 
 void* TextTrieCore::FindLongest(const wchar_t* text, int size, int* length) const

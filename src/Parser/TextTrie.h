@@ -43,6 +43,8 @@ public:
 
     /// A wide key as the tree stores it, read as FindLongest reads a wide text.
     static std::u16string FromWide(const wchar_t* key);
+    /// The same into out, which is cleared first (a buffer kept for many keys).
+    static void FromWide(const wchar_t* key, std::u16string& out);
 
     void Clear();
     int Count() const { return m_count; }
@@ -140,6 +142,10 @@ public:
         const std::u16string k = TextTrieCore::FromWide(key);
         return m_core.Insert(k.data(), static_cast<int>(k.size()), value, owned, replace);
     }
+    int Insert(const std::u16string& key, T* value, bool owned, bool replace)
+    {
+        return m_core.Insert(key.data(), static_cast<int>(key.size()), value, owned, replace);
+    }
     int Insert(const char16_t* key, T* value, bool owned, bool replace)
     {
         if (!key)
@@ -169,6 +175,10 @@ public:
         if (key.isNull())
             return nullptr;
         return static_cast<T*>(m_core.Find(reinterpret_cast<const char16_t*>(key.utf16()), key.size()));
+    }
+    T* Find(const std::u16string& key) const
+    {
+        return static_cast<T*>(m_core.Find(key.data(), static_cast<int>(key.size())));
     }
 
     /// The value of the longest key that text starts with, or null (also for

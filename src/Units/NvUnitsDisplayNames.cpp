@@ -531,7 +531,23 @@ UnitsDisplayNames::UnitsDisplayNames(const QString& locale)
     Build();
 }
 
+// The strings are copied whole, not shared: the copy outlives this object
+// and is read on other threads, and a shared text released on one of them
+// would touch a reference count the thread checker cannot follow.
+UnitsDisplayNames::UnitsDisplayNames(const UnitsDisplayNames& other, CopyOf)
+    : m_locale(DeepCopy(other.m_locale))
+    , m_requestedLocale(DeepCopy(other.m_requestedLocale))
+    , m_files(other.m_files)
+    , m_alternates(other.m_alternates)
+{
+}
+
 UnitsDisplayNames::~UnitsDisplayNames() = default;
+
+std::unique_ptr<const UnitsDisplayNames> UnitsDisplayNames::CopyTexts() const
+{
+    return std::unique_ptr<const UnitsDisplayNames>(new UnitsDisplayNames(*this, CopyOf()));
+}
 
 void UnitsDisplayNames::Build()
 {
@@ -549,6 +565,8 @@ void UnitsDisplayNames::Build()
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
     FillAlternates(names, m_locale, *m_files->alternateSymbolsTranslator, m_files->alternateSymbolsBytes);
+    const auto alternates = names.alternates.constFind(m_locale);
+    m_alternates = alternates != names.alternates.constEnd() ? &*alternates : nullptr;
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
@@ -611,18 +629,31 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 
+namespace {
+
+const QStringList& SpellingsOf(const AlternatesBySymbol& bySymbol, int symbolId)
+{
+    const auto symbolIt = std::lower_bound(bySymbol.begin(), bySymbol.end(), symbolId,
+                                           [](const std::pair<int, QStringList>& e, int id) { return e.first < id; });
+    if (symbolIt == bySymbol.end() || symbolIt->first != symbolId)
+        return Names().emptyList;
+    return symbolIt->second;
+}
+
+} // namespace
+
+const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(int symbolId) const
+{
+    return m_alternates ? SpellingsOf(*m_alternates, symbolId) : Names().emptyList;
+}
+
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)
 {
     const ProcessNames& names = Names();
     const auto localeIt = names.alternates.constFind(locale);
     if (localeIt == names.alternates.constEnd())
         return names.emptyList;
-    const AlternatesBySymbol& bySymbol = *localeIt;
-    const auto symbolIt = std::lower_bound(bySymbol.begin(), bySymbol.end(), symbolId,
-                                           [](const std::pair<int, QStringList>& e, int id) { return e.first < id; });
-    if (symbolIt == bySymbol.end() || symbolIt->first != symbolId)
-        return names.emptyList;
-    return symbolIt->second;
+    return SpellingsOf(*localeIt, symbolId);
 }
 
 } // namespace norvel::platform::core::units

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace norvel::platform::core::units {
 
@@ -47,6 +49,16 @@ public:
     /// Extra parse spellings of a symbol in a locale that has been built;
     /// the reference stays valid while the library is loaded.
     static const QStringList& GetAlternateParseSymbols(const QString& locale, int symbolId);
+    /// The same in this object's locale. Unlike the static form it may be
+    /// asked on any thread while other objects are built: the spellings of
+    /// the locale were complete when this object was, and never change.
+    const QStringList& GetAlternateParseSymbols(int symbolId) const;
+
+    /// A lasting copy of this object's texts: the same locale, files and
+    /// spellings, with nothing loaded or built again. The symbol table keeps
+    /// one per locale to make the symbols it makes later with exactly the
+    /// texts of the object that built the locale.
+    std::unique_ptr<const UnitsDisplayNames> CopyTexts() const;
 
     /// A step added to the building of every object's names: called with the
     /// locale and the names as the last step of each build, while the
@@ -56,6 +68,8 @@ public:
     static void SetLocaleBuildStep(LocaleBuildStep step);
 
 private:
+    struct CopyOf {};
+    UnitsDisplayNames(const UnitsDisplayNames& other, CopyOf);
     void Build();
 
     QString m_locale;
@@ -64,6 +78,10 @@ private:
     // them: shared by every object of the same requested locale built from
     // the same unchanged files; never null.
     std::shared_ptr<const LocaleFiles> m_files;
+    // The locale's entry of the process-wide spellings (symbols with
+    // spellings, by id), which is never changed once made; null when there
+    // is none.
+    const std::vector<std::pair<int, QStringList>>* m_alternates = nullptr;
 
     static LocaleBuildStep s_localeBuildStep;
 };
