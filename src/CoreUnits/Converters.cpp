@@ -40,7 +40,10 @@ DimensionTag DimensionTag::operator+(const DimensionTag& o) const
 
 DimensionTag DimensionTag::operator-(const DimensionTag& o) const
 {
-    return *this + o * -1;
+    return DimensionTag(length - o.length, mass - o.mass, time - o.time,
+                        electricCurrent - o.electricCurrent, temperature - o.temperature,
+                        amountOfSubstance - o.amountOfSubstance,
+                        luminousIntensity - o.luminousIntensity);
 }
 
 DimensionTag DimensionTag::operator*(int p) const
