@@ -185,7 +185,7 @@ int ScanFrom(const NumberTokenTable& table, const wchar_t* text, int kind, int l
 
 } // namespace
 
-int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+int ReadPossibleNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
 {
     if (!text)
         return -1;

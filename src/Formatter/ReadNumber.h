@@ -3,9 +3,9 @@
 // token table.
 #pragma once
 
-namespace norvel::platform::core::units {
+#include "Formatter/NumberTokenTable.h"
 
-class NumberTokenTable;
+namespace norvel::platform::core::units {
 
 /// How a number was written, as the number scanner saw it.
 enum NumberScanFlags {
@@ -28,7 +28,10 @@ enum NumberScanFlags {
 /// full group of digits ("1,234.5", but not the comma of "1,5", which ends
 /// the number). A sign or exponent mark with no
 /// digits after it is not part of the number ("5e-" reads 1 character).
-int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
+inline int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
+
+/// ReadNumber at a position whose first character may start a number.
+int ReadPossibleNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
 
 /// The quick part of ReadNumber, for the commonest numbers: an optional
 /// negative sign, up to 15 digits, and optionally the decimal separator with
@@ -42,5 +45,14 @@ int ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& 
 
 /// ReadNumber without its quick part: the full scan, state by state.
 int ScanNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags);
+
+inline int ReadNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+{
+    // The tokenizer asks at every position of a text, and most hold a
+    // character that no number token starts with: answered here, inline.
+    if (text && table.NoEntryStartsWith(*text))
+        return 0;
+    return ReadPossibleNumber(table, text, value, flags);
+}
 
 } // namespace norvel::platform::core::units
