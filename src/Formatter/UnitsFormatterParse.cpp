@@ -223,19 +223,24 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
         }
     }
 
+    // Without parsing strings no text can be read as one: the walk is
+    // skipped, and the leading numbers go straight into the tokens read.
+    const bool customParse = !m_customParse.IsEmpty();
     TokenList leading;
+    TokenList tokens;
+    TokenList& numbers = customParse ? leading : tokens;
     const wchar_t* p = text;
     if (firstRead > 0) {
-        leading.Append(new NumberSymbol(first, firstFlags), true);
-        p = ReadLeadingNumbers(*this, text + firstRead, leading);
+        numbers.Append(new NumberSymbol(first, firstFlags), true);
+        p = ReadLeadingNumbers(*this, text + firstRead, numbers);
     }
 
-    TokenList tokens;
-    // Without parsing strings no text can be read as one: skip the walk.
-    bool evaluated = !m_customParse.IsEmpty() && ReadCustomPattern(*this, leading, p, tag, tokens);
+    bool evaluated = customParse && ReadCustomPattern(*this, leading, p, tag, tokens);
     if (!evaluated) {
-        tokens.Clear();
-        tokens.TakeAll(leading);
+        if (customParse) {
+            tokens.Clear();
+            tokens.TakeAll(leading);
+        }
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
         const bool tokenized = TokenizeText(m_numberTokens, table, p, tokens) == kGoOn;
