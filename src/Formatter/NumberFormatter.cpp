@@ -6,6 +6,7 @@
 #include "Formatter/NumberFormatter.h"
 
 #include "Formatter/FixedDecimalDigits.h"
+#include "Formatter/WholePart.h"
 #include "NvCoreUnits.h"
 
 #include <charconv>
@@ -141,6 +142,8 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
     bool groupable = s.format == eNFNumber && !sizes.empty() && sizes[0] != 0;
     if (groupable && s.minimumGroupingDigits > 1)
         groupable = integerDigits >= sizes[0] + s.minimumGroupingDigits;
+    // Nothing to group within the first group.
+    groupable = groupable && integerDigits > sizes[0];
     int separators = 0;
     if (groupable) {
         std::size_t index = 0;
@@ -168,7 +171,7 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
     if (bodyLength >= capacity || length >= capacity)
         return 0;
 
-    if (sign)
+    if (signLength)
         CopyForward(*sign, buffer);
     wchar_t* out = buffer + length;
     *out = L'\0';
@@ -178,8 +181,13 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
         out -= s.decimalSeparator.size();
         CopyForward(s.decimalSeparator, out);
     }
+    if (!groupable) {
+        for (int k = 0; k < integerDigits; ++k, scaled /= 10)
+            *--out = glyphs[scaled % 10];
+        return static_cast<int>(length) + 1;
+    }
     std::size_t index = 0;
-    int group = groupable ? sizes[0] : 0;
+    int group = sizes[0];
     int inGroup = 0;
     for (int k = 0; k < integerDigits; ++k, scaled /= 10) {
         if (group > 0 && inGroup == group) {
@@ -196,32 +204,12 @@ int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar
     return static_cast<int>(length) + 1;
 }
 
-} // namespace
-
-int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
-                                  unsigned int flags)
+// The general way: to_chars's text rewritten from its last character to its
+// first. Kept out of line so that the scaled way's callers do not pay for
+// its frame.
+int WriteRawText(const NumberSettings& s, double value, int precision, wchar_t* buffer,
+                 unsigned int capacity, unsigned int flags)
 {
-    return FormatNumber(s, value, buffer, capacity, flags, s.precision);
-}
-
-int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
-                                  unsigned int flags, int decimals)
-{
-    if (!buffer || capacity == 0)
-        return -1;
-    if (value == 0.0)
-        value = 0.0;
-    if (s.format == eNFFraction)
-        return FormatFraction(s, value, buffer, capacity, flags, decimals);
-    if (s.format < 0 || s.format > eNFNumber)
-        return -1;
-
-    const int precision = (flags & eFWholeNumber) ? 0 : decimals;
-    if (s.format == eNFFixedPoint || s.format == eNFNumber) {
-        const int written = WriteScaledFixed(s, value, precision, buffer, capacity, flags);
-        if (written > 0)
-            return written;
-    }
     char raw[kRawCapacity];
     const int rawLength = RawText(value, s.format, precision, raw);
     if (rawLength < 0 || static_cast<unsigned int>(rawLength) + 1 > capacity)
@@ -318,6 +306,35 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
     return static_cast<int>(pos) + 1;
 }
 
+} // namespace
+
+int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
+                                  unsigned int flags)
+{
+    return FormatNumber(s, value, buffer, capacity, flags, s.precision);
+}
+
+int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
+                                  unsigned int flags, int decimals)
+{
+    if (!buffer || capacity == 0)
+        return -1;
+    if (value == 0.0)
+        value = 0.0;
+    if (s.format == eNFFraction)
+        return FormatFraction(s, value, buffer, capacity, flags, decimals);
+    if (s.format < 0 || s.format > eNFNumber)
+        return -1;
+
+    const int precision = (flags & eFWholeNumber) ? 0 : decimals;
+    if (s.format == eNFFixedPoint || s.format == eNFNumber) {
+        const int written = WriteScaledFixed(s, value, precision, buffer, capacity, flags);
+        if (written > 0)
+            return written;
+    }
+    return WriteRawText(s, value, precision, buffer, capacity, flags);
+}
+
 int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
                                     unsigned int flags)
 {
@@ -337,10 +354,10 @@ int NumberFormatter::FormatFraction(const NumberSettings& /*settings*/, double v
         d *= 2.0;
 
     const double x = value > 0 ? value + 0.5 / d : value - 0.5 / d;
-    const double w = std::trunc(x);
+    const double w = WholePart(x);
     // Infinity and NaN have no fractional part to show: they are written as
     // a whole part alone, not followed by a "nan" numerator.
-    double n = std::isfinite(x) ? std::trunc((x - w) * d) : 0.0;
+    double n = std::isfinite(x) ? WholePart((x - w) * d) : 0.0;
 
     // The parts are written in the plain defaults (format Number among
     // them), not the caller's settings.
@@ -384,7 +401,8 @@ void NumberFormatter::ReduceBinaryFraction(double& numerator, double& denominato
     // which is exact and spares a fmod a step; the rest keep the general
     // loop (zero keeps its sign there).
     constexpr double kTwoToThe53 = 9007199254740992.0;
-    if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53 && numerator == std::trunc(numerator)) {
+    if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53
+        && static_cast<double>(static_cast<std::int64_t>(numerator)) == numerator) {
         auto n = static_cast<std::int64_t>(numerator);
         while (n % 2 == 0 && denominator > 1.0) {
             n /= 2;

@@ -3,6 +3,7 @@
 
 #include "Formatter/FixedDecimalDigits.h"
 #include "Formatter/UnitsFormatterImp.h"
+#include "Formatter/WholePart.h"
 #include "Parser/NumberSymbol.h"
 
 #include <cmath>
@@ -28,10 +29,11 @@ int writeDecimalSeconds(const UnitsFormatterImp& formatter, const dms::Split& s,
     return formatter.FormatNumber(s.seconds, buffer, capacity, 0, s.secondDecimals);
 }
 
+// Only compared with one half: the sign of a zero result (where modf would
+// keep x's) and an infinite x (NaN here, 0 from modf) compare the same.
 double fractionalPart(double x)
 {
-    double whole;
-    return std::modf(x, &whole);
+    return x - WholePart(x);
 }
 } // namespace
 
@@ -44,9 +46,10 @@ Split split(double a, int p)
     // Guards against representation error, well below the last decimal.
     const double guard = 1.0 / (2.0 * fixeddecimal::PowerOfTen(p + 5));
     const double v = a > 0 ? a + guard : a - guard;
-    double d = std::trunc(v);
+    double d = WholePart(v);
     const double m = std::fabs(v - d) * 60.0;
-    double minutes = std::floor(m);
+    // m is 0 or more, where the floor is the whole part.
+    double minutes = WholePart(m);
     double seconds = (m - minutes) * 60.0;
     // A carry moves the degrees away from zero.
     auto carry = [&]() { d = v >= 0 ? d + 1 : d - 1; };

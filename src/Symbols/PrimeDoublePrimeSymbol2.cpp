@@ -4,6 +4,7 @@
 #include "CoreUnits/UnitIdLayout.h"
 #include "Formatter/FixedDecimalDigits.h"
 #include "Formatter/UnitsFormatterImp.h"
+#include "Formatter/WholePart.h"
 #include "Parser/NumberSymbol.h"
 #include "Symbols/CustomSymbol.h"
 
@@ -94,7 +95,7 @@ Split split(double value, int precision, bool hasFeet, bool fraction, double fac
         v = value > 0 ? value + guard : value - guard;
     }
     if (hasFeet) {
-        s.major = std::trunc(v / factor);
+        s.major = WholePart(v / factor);
         s.minor = std::fabs(v - s.major * factor);
     } else {
         s.minor = v;
@@ -105,8 +106,8 @@ Split split(double value, int precision, bool hasFeet, bool fraction, double fac
 Fraction splitFraction(double minor, double denominator)
 {
     Fraction f;
-    f.whole = std::trunc(minor);
-    f.numerator = std::trunc((minor - f.whole) * denominator);
+    f.whole = WholePart(minor);
+    f.numerator = WholePart((minor - f.whole) * denominator);
     f.denominator = denominator;
     f.showWhole = f.numerator == 0 || f.whole != 0;
     if (f.numerator == 0)
