@@ -16,8 +16,14 @@ ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, uns
         return eEFailed;
     const DimensionTag tag = converter->GetDimTag();
     double baseValue = 0.0;
-    if (converter->ConvertToBase(value, &baseValue, tag) != 0)
+    if (converter->GetOffset() == 0.0 && converter->GetFactor() == 1.0) {
+        // The base unit itself: value * 1 + 0, which is value with a zero
+        // made +0, spares the conversion's call and its check of the tag
+        // it was handed from itself.
+        baseValue = value + 0.0;
+    } else if (converter->ConvertToBase(value, &baseValue, tag) != 0) {
         return eEFailed;
+    }
     return Format(baseValue, tag, buffer, capacity, symbol != 0 ? symbol : unit, displayed);
 }
 
