@@ -119,8 +119,10 @@ inline void CopyForward(const std::wstring& text, wchar_t* out)
 // (nothing written) whenever it does not answer: digits it cannot prove,
 // digit glyphs longer than one unit, or a text that does not fit, so that
 // every failure keeps the general way's partial output.
-int WriteScaledFixed(const NumberSettings& s, double value, int precision, wchar_t* buffer,
-                     unsigned int capacity, unsigned int flags)
+// Inlined by force: as a call of its own its frame cost every number about
+// a tenth of what it takes.
+[[gnu::always_inline]] inline int WriteScaledFixed(const NumberSettings& s, double value, int precision,
+                                                   wchar_t* buffer, unsigned int capacity, unsigned int flags)
 {
     const wchar_t* glyphs = s.DigitUnits();
     if (!glyphs)
@@ -307,12 +309,6 @@ int WriteRawText(const NumberSettings& s, double value, int precision, wchar_t* 
 }
 
 } // namespace
-
-int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
-                                  unsigned int flags)
-{
-    return FormatNumber(s, value, buffer, capacity, flags, s.precision);
-}
 
 int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
                                   unsigned int flags, int decimals)

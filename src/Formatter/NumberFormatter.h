@@ -60,8 +60,12 @@ public:
     /// written including the terminator, or -1 (null buffer, too small a
     /// capacity, or a numeric format outside 0 to 6). On failure the buffer
     /// may hold part of a text.
+    /// Inline, so that a number costs one call.
     static int FormatNumber(const NumberSettings& settings, double value, wchar_t* buffer,
-                            unsigned int capacity, unsigned int flags);
+                            unsigned int capacity, unsigned int flags)
+    {
+        return FormatNumber(settings, value, buffer, capacity, flags, settings.precision);
+    }
     /// The same with decimals in place of the settings' precision.
     static int FormatNumber(const NumberSettings& settings, double value, wchar_t* buffer,
                             unsigned int capacity, unsigned int flags, int decimals);
