@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cwchar>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -80,6 +82,11 @@ const double kSameFactor = 1e-9;
 bool same(double a, double b)
 {
     return std::fabs(a - b) <= kSameFactor * std::max({std::fabs(a), std::fabs(b), 1e-300});
+}
+
+bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b) == 0;
 }
 
 // The English singulars a display name typed in the plural may stand for:
@@ -256,7 +263,7 @@ QString UnitResolver::unknown(const QString& name, int accept) const
     QStringList candidates;
     auto suggest = [&](const QVector<Entry>& entries) {
         for (const Entry& e : entries)
-            if (candidates.size() < 8 && e.text.contains(name, Qt::CaseInsensitive))
+            if (candidates.size() < 8 && e.text.contains(QStringView(name), Qt::CaseInsensitive))
                 candidates << describe(e.id);
     };
     if (accept & AcceptUnit)
@@ -306,7 +313,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
             if (text.size() > p.size() && text.startsWith(p)) {
                 const QString rest = text.mid(p.size());
                 if (std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(),
-                                [&](const Entry& e) { return e.text == rest; }))
+                                [&](const Entry& e) { return sameText(e.text, rest); }))
                     return true;
             }
         }
@@ -339,7 +346,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
     loadSymbolTexts();
     QVector<int> texts;
     for (const Entry& e : m_symbolTexts)
-        if (!e.text.isEmpty() && e.text == name)
+        if (!e.text.isEmpty() && sameText(e.text, name))
             texts.push_back(e.id);
     QVector<int> read;
     bool readable = false;
@@ -386,7 +393,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
     loadUnitNames();
     for (const QString& candidate : names)
         for (const Entry& e : m_unitNames)
-            if (!e.text.isEmpty() && e.text.compare(candidate, Qt::CaseInsensitive) == 0 && !named.contains(e.id))
+            if (!e.text.isEmpty() && e.text.compare(QStringView(candidate), Qt::CaseInsensitive) == 0 && !named.contains(e.id))
                 named.push_back(e.id);
     if (named.size() == 1)
         return take(named.front());
@@ -403,7 +410,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
     for (auto it = letters.globalMatch(name); it.hasNext();) {
         const QString piece = it.next().captured();
         ofTexts = ofTexts
-            && std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(), [&](const Entry& e) { return e.text == piece; });
+            && std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(), [&](const Entry& e) { return sameText(e.text, piece); });
     }
     if (!read.isEmpty() && ofTexts)
         return take(best(read));
@@ -420,15 +427,53 @@ QString UnitResolver::locale() const
     return fromWide(m_formatter.GetLocale());
 }
 
+void UnitResolver::appendDisplayName(int id, QString& pool) const
+{
+    // As displayName(), written straight into the pool when the name fits
+    // the short buffer and holds UTF-16 units only, as nearly every one does.
+    constexpr unsigned int kShort = 128;
+    wchar_t shortBuffer[kShort];
+    if (m_formatter.GetDisplayName(id, shortBuffer, kShort) == eEOk) {
+        const size_t length = std::wcslen(shortBuffer);
+        if (length + 1 < kShort
+            && std::all_of(shortBuffer, shortBuffer + length, [](wchar_t c) { return quint32(c) <= 0xFFFF; })) {
+            const qsizetype start = pool.size();
+            pool.resize(start + qsizetype(length));
+            QChar* to = pool.data() + start;
+            for (size_t i = 0; i < length; ++i)
+                to[i] = QChar(ushort(shortBuffer[i]));
+            return;
+        }
+    }
+    pool += displayName(id);
+}
+
+void UnitResolver::fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and length in the pool
+    spans.reserve(size_t(ids.size()));
+    for (int id : ids) {
+        const qsizetype start = pool.size();
+        appendDisplayName(id, pool);
+        spans.push_back({start, pool.size() - start});
+    }
+    // The pool is complete: views into it stay valid from here on.
+    const QStringView all(pool);
+    entries.reserve(ids.size());
+    for (qsizetype k = 0; k < ids.size(); ++k)
+        entries.push_back({ids.at(k), all.mid(spans[size_t(k)].first, spans[size_t(k)].second)});
+}
+
 void UnitResolver::loadSymbolTexts() const
 {
     if (m_symbolTextsLoaded)
         return;
     m_symbolTextsLoaded = true;
+    QVector<int> ids;
     for (int group : groups())
         for (int unit : units(group))
-            for (int symbol : symbols(unit))
-                m_symbolTexts.push_back({symbol, displayName(symbol)});
+            ids += symbols(unit);
+    fetchTexts(ids, m_symbolPool, m_symbolTexts);
 }
 
 void UnitResolver::loadUnitNames() const
@@ -436,9 +481,10 @@ void UnitResolver::loadUnitNames() const
     if (m_unitNamesLoaded)
         return;
     m_unitNamesLoaded = true;
+    QVector<int> ids;
     for (int group : groups())
-        for (int unit : units(group))
-            m_unitNames.push_back({unit, displayName(unit)});
+        ids += units(group);
+    fetchTexts(ids, m_unitPool, m_unitNames);
 }
 
 void UnitResolver::loadGroupNames() const
@@ -446,8 +492,7 @@ void UnitResolver::loadGroupNames() const
     if (m_groupNamesLoaded)
         return;
     m_groupNamesLoaded = true;
-    for (int group : groups())
-        m_groupNames.push_back({group, displayName(group)});
+    fetchTexts(groups(), m_groupPool, m_groupNames);
 }
 
 void UnitResolver::loadAccepted(int accept) const
@@ -529,7 +574,7 @@ int UnitResolver::resolve(const QString& rawName, int accept, QString* error) co
         QVector<int> found;
         auto collect = [&](const QVector<Entry>& entries) {
             for (const Entry& e : entries)
-                if (!e.text.isEmpty() && e.text.compare(name, cs) == 0)
+                if (!e.text.isEmpty() && e.text.compare(QStringView(name), cs) == 0)
                     found.push_back(e.id);
         };
         if (accept & AcceptUnit)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 namespace nvunits {
@@ -24,6 +25,9 @@ public:
     enum Accept { AcceptGroup = 1, AcceptUnit = 2, AcceptSymbol = 4 };
 
     explicit UnitResolver(const norvel::platform::core::units::UnitsFormatter& formatter);
+    // Its entries view its own pools of text.
+    UnitResolver(const UnitResolver&) = delete;
+    UnitResolver& operator=(const UnitResolver&) = delete;
 
     /// The id that name stands for, or 0 with error set (and candidates
     /// listed when the name is ambiguous).
@@ -77,7 +81,7 @@ public:
 private:
     struct Entry {
         int id;
-        QString text;
+        QStringView text; ///< in the pool of its kind
     };
     // Each kind of text is fetched once, the first time a step reads it:
     // all of a kind, in catalogue order.
@@ -85,6 +89,8 @@ private:
     void loadUnitNames() const;
     void loadGroupNames() const;
     void loadAccepted(int accept) const;
+    void fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const;
+    void appendDisplayName(int id, QString& pool) const;
     QString describe(int id) const;
     QString unknown(const QString& name, int accept) const;
     // The catalogue units the reader takes "1 text" for (by dimension,
@@ -98,6 +104,11 @@ private:
     mutable QVector<Entry> m_symbolTexts;
     mutable QVector<Entry> m_unitNames;
     mutable QVector<Entry> m_groupNames;
+    // Each kind's texts one after another, written once, when the kind is
+    // fetched: a string each would cost more than fetching the text.
+    mutable QString m_symbolPool;
+    mutable QString m_unitPool;
+    mutable QString m_groupPool;
 };
 
 } // namespace nvunits
