@@ -149,13 +149,13 @@ static_assert(sizeof(KeyNumbers) * 8 > kMaxAlternates, "a bit for every key numb
 // file holds (every key when that is not known); a gap in the numbering
 // does not end the list. The keys differ only in their number, so they are
 // built in one buffer.
-QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, const std::string& stem,
+QStringList CollectAlternates(const QTranslator& translator, const QByteArray& context, std::string_view stem,
                               KeyNumbers present)
 {
     QStringList result;
     if (stem.empty())
         return result; // no catalogue to name the symbol
-    std::string key = stem;
+    std::string key(stem);
     for (int n = 1; n <= kMaxAlternates; ++n) {
         if (!(present & (KeyNumbers(1) << n)))
             continue;
@@ -217,11 +217,21 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         // only those keys are asked for. A file whose messages do not all
         // show their keys could match any key, so then every symbol is
         // asked for every key.
-        std::map<int, KeyNumbers> present;
+        struct Present {
+            int symbolId;
+            KeyNumbers numbers;
+            std::string_view stem; // into the file's bytes or into stems
+        };
+        std::vector<Present> present;
+        std::vector<std::string> stems; // made for the symbols when the file's keys are not known
         std::vector<std::string_view> texts;
         if (!translatorFile.isEmpty() && ListSourceTexts(translatorFile, texts)) {
             const std::string_view marker(kAlternateMarker);
-            std::map<std::string_view, int> symbolOfStem; // a symbol's keys share their stem
+            // A symbol's keys share their stem, and a file lists them one
+            // after another as a rule: the stem is looked up when it changes.
+            std::map<std::string_view, std::size_t> placeOfStem; // in present, or npos for no symbol
+            std::string_view lastStem;
+            std::size_t lastPlace = std::string_view::npos;
             for (const std::string_view text : texts) {
                 const std::size_t at = text.rfind(marker);
                 if (at == std::string_view::npos)
@@ -230,21 +240,38 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
                 if (n == 0)
                     continue;
                 const std::string_view stem = text.substr(0, at + marker.size());
-                auto it = symbolOfStem.find(stem);
-                if (it == symbolOfStem.end())
-                    it = symbolOfStem.emplace(stem, SymbolOfKeyStem(stem)).first;
-                if (it->second != 0)
-                    present[it->second] |= KeyNumbers(1) << n;
+                if (stem != lastStem || lastStem.empty()) {
+                    auto it = placeOfStem.find(stem);
+                    if (it == placeOfStem.end()) {
+                        const int symbolId = SymbolOfKeyStem(stem);
+                        std::size_t place = std::string_view::npos;
+                        if (symbolId != 0) {
+                            place = present.size();
+                            present.push_back({symbolId, 0, stem});
+                        }
+                        it = placeOfStem.emplace(stem, place).first;
+                    }
+                    lastStem = stem;
+                    lastPlace = it->second;
+                }
+                if (lastPlace != std::string_view::npos)
+                    present[lastPlace].numbers |= KeyNumbers(1) << n;
             }
+            std::sort(present.begin(), present.end(),
+                      [](const Present& a, const Present& b) { return a.symbolId < b.symbolId; });
         } else {
             for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
-                present[e->id] = kEveryKeyNumber;
+                stems.push_back(AlternateKeyStem(e->id));
+            // The views are taken once the stems no longer move.
+            std::size_t i = 0;
+            for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
+                present.push_back({e->id, kEveryKeyNumber, stems[i++]});
         }
-        for (const auto& symbol : present) {
-            QStringList list = CollectAlternates(translator, UnitSymbolContext(symbol.first),
-                                                 AlternateKeyStem(symbol.first), symbol.second);
+        bySymbol.reserve(present.size());
+        for (const Present& symbol : present) {
+            QStringList list = CollectAlternates(translator, UnitSymbolContext(symbol.symbolId), symbol.stem, symbol.numbers);
             if (!list.isEmpty())
-                bySymbol.emplace_back(symbol.first, std::move(list)); // in id order, as present is
+                bySymbol.emplace_back(symbol.symbolId, std::move(list)); // in id order, as present is
         }
     }
     // An empty entry still marks the locale as collected.

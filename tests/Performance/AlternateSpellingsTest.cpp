@@ -75,6 +75,72 @@ INSTANTIATE_TEST_SUITE_P(Locales, AlternateSpellings, ::testing::Values("en-US",
 
 using nvtest::TranslationFile;
 
+QByteArray Utf16BigEndian(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+// Spellings are asked for only under the keys a file shows; a file with a
+// message a translator finds by its hash alone could answer any key, so
+// then every key is asked for. Both ways give the file's spellings, and
+// nothing for a symbol the file does not name.
+TEST(AlternateSpellings, AFileWithAMessageKnownByItsHashAloneGivesTheSameSpellings)
+{
+    UnitSymbol meter = 0;
+    UnitSymbol kilometer = 0;
+    ASSERT_EQ(UnitsUtilities::GetUnitSymbol(L"m", meter), eEOk);
+    ASSERT_EQ(UnitsUtilities::GetUnitSymbol(L"km", kilometer), eEOk);
+    const QByteArray key = "eSm_Alternate2";
+    const QByteArray context =
+        (QStringLiteral("UnitSymbol_") + StringUtil::GetUnitGlobalName(meter & 0xFF000)).toUtf8();
+    const QByteArray spelling = TranslationFile::Message(key, Utf16BigEndian(QStringLiteral("metre")), context);
+    const QByteArray hashOnly = TranslationFile::Message(QByteArray(), Utf16BigEndian(QStringLiteral("x")), "Other");
+
+    const struct {
+        const char* what;
+        const char* locale; // spellings are collected once per locale name
+        bool withHashOnly;
+    } cases[] = {
+        {"every message shows its key", "en-ALTA", false},
+        {"a message known by its hash alone", "en-ALTB", true},
+    };
+    for (const auto& c : cases) {
+        QByteArray messages = spelling;
+        QByteArray hashes = TranslationFile::HashEntry(TranslationFile::Hash(key), 0);
+        if (c.withHashOnly) {
+            const quint32 hash = TranslationFile::Hash("another key");
+            const QByteArray entry = TranslationFile::HashEntry(hash, quint32(messages.size()));
+            hashes = hash < TranslationFile::Hash(key) ? entry + hashes : hashes + entry;
+            messages += hashOnly;
+        }
+        const QByteArray file = TranslationFile().Section(TranslationFile::eHashes, hashes)
+                                    .Section(TranslationFile::eMessages, messages).Bytes();
+        ASSERT_TRUE(CheckTranslationData(file)) << c.what;
+
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm"})
+            ASSERT_TRUE(QFile::copy(LocaleFolder("en-US") + QLatin1Char('/') + QLatin1String(name),
+                                    dir.filePath(QLatin1String(name))));
+        QFile alternates(dir.filePath(QLatin1String(kAlternatesFile)));
+        ASSERT_TRUE(alternates.open(QIODevice::WriteOnly));
+        ASSERT_EQ(alternates.write(file), file.size());
+        alternates.close();
+        ASSERT_TRUE(UnitsManager::GetInstance()->SetTranslatorFilesPath(dir.path().toStdWString().c_str()));
+
+        UnitsDisplayNames names(QString::fromLatin1(c.locale));
+        EXPECT_EQ(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), meter),
+                  QStringList{QStringLiteral("metre")}) << c.what;
+        EXPECT_TRUE(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), kilometer).isEmpty()) << c.what;
+        UnitsManager::GetInstance()->SetTranslatorFilesPath(L"");
+    }
+}
+
 struct ScanCase {
     const char* name;
     QByteArray bytes;
