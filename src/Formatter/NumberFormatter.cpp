@@ -1,8 +1,10 @@
-// Number formatting. The raw text comes from std::to_chars, which does not
-// depend on the process locale and rounds exactly like printf; it is then
-// rewritten from its last character to its first into the formatter's
-// digits, separators and signs, so that group separators can be counted off
-// from the decimal point.
+// Number formatting. The fixed-point and number formats are written from the
+// value scaled to an integer (FixedDecimalDigits) wherever that rounding is
+// provably to_chars's. Everything else takes its raw text from std::to_chars,
+// which does not depend on the process locale and rounds exactly like
+// printf, and rewrites it from its last character to its first into the
+// formatter's digits, separators and signs, so that group separators can be
+// counted off from the decimal point.
 #include "Formatter/NumberFormatter.h"
 
 #include "Formatter/FixedDecimalDigits.h"
