@@ -109,10 +109,11 @@ MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
 
 } // namespace
 
-// Where each symbol of the catalogue goes, the same for every locale: a
-// position for each (group, type, variant) index that the catalogue's
-// lists give, and the order in which a build meets them.
-struct SymbolTableLocale::Plan
+// Where each symbol of the catalogue goes, the same for every locale: for
+// each group the catalogue lists, a position for each (type, variant)
+// index that its lists give, and the order in which a build meets them.
+// A group's part is worked out at the first use of one of its symbols.
+struct SymbolTableLocale::PlanGroup
 {
     enum Kind : unsigned char { kNone, kCatalogue, kDimensionlessBare, kDimensionlessText };
     struct Entry
@@ -126,22 +127,17 @@ struct SymbolTableLocale::Plan
         int count = 0;
     };
 
-    std::vector<Range> groups;   // by group index: its types' places in types
-    std::vector<Range> types;    // its variants' positions in entries
+    std::vector<Range> types;    // by type index: its variants' positions in entries
     std::vector<Entry> entries;  // by position
     std::vector<int> buildOrder; // positions of the symbols a build makes, in its order
 
     // The position of id, or -1 outside the lists.
     int PositionOf(int id) const
     {
-        const int g = GroupIndex(id);
-        if (g < 0 || g >= static_cast<int>(groups.size()))
-            return -1;
-        const Range group = groups[static_cast<std::size_t>(g)];
         const int t = TypeIndex(id);
-        if (t < 0 || t >= group.count)
+        if (t < 0 || t >= static_cast<int>(types.size()))
             return -1;
-        const Range type = types[static_cast<std::size_t>(group.first + t)];
+        const Range type = types[static_cast<std::size_t>(t)];
         const int v = VariantIndex(id);
         if (v < 0 || v >= type.count)
             return -1;
@@ -149,17 +145,39 @@ struct SymbolTableLocale::Plan
     }
 };
 
+struct SymbolTableLocale::Plan
+{
+    using Group = PlanGroup;
+    using Entry = PlanGroup::Entry;
+    using Range = PlanGroup::Range;
+    using Kind = PlanGroup::Kind;
+    static constexpr Kind kNone = PlanGroup::kNone;
+    static constexpr Kind kCatalogue = PlanGroup::kCatalogue;
+    static constexpr Kind kDimensionlessBare = PlanGroup::kDimensionlessBare;
+    static constexpr Kind kDimensionlessText = PlanGroup::kDimensionlessText;
+
+    const UnitsConfig* config = nullptr;
+    std::vector<int> buildGroups; // group indexes in the catalogue's order, each once
+    std::vector<int> groupIds;    // by group index: the id listed there, or 0
+    // By group index; null until its first use. Made by whichever thread
+    // first asks and published with a compare-and-swap, never freed.
+    std::unique_ptr<std::atomic<const Group*>[]> groups;
+
+    int GroupCount() const { return static_cast<int>(groupIds.size()); }
+    // The part of group index g, or null for an index the lists do not give.
+    const Group* GroupAt(int g) const;
+};
+
 namespace {
 
 using Plan = SymbolTableLocale::Plan;
 
-// The catalogue's lists walked as a build walks them: the places are
-// sized by the lists, an id that does not fit its list or repeats is
-// skipped, and the dimensionless unit gets its two fixed variants.
-std::unique_ptr<Plan> MakePlan(const UnitsConfig& config)
+// The lists of one group walked as a build walks them: the places are sized
+// by the lists, an id that does not fit its list or repeats is skipped, and
+// the dimensionless unit gets its two fixed variants.
+std::unique_ptr<Plan::Group> MakeGroup(const UnitsConfig& config, int group)
 {
-    auto plan = std::make_unique<Plan>();
-    std::vector<int> groups;
+    auto part = std::make_unique<Plan::Group>();
     std::vector<int> types;
     std::vector<int> ids;
     const auto read = [](std::vector<int>& list, int count, const auto& fill) {
@@ -167,64 +185,79 @@ std::unique_ptr<Plan> MakePlan(const UnitsConfig& config)
         if (count > 0)
             fill(list.data());
     };
+    read(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
+    part->types.resize(types.size());
+    const auto addVariants = [&](int t, std::size_t count) {
+        const int first = static_cast<int>(part->entries.size());
+        part->types[static_cast<std::size_t>(t)] = {first, static_cast<int>(count)};
+        part->entries.resize(part->entries.size() + count);
+        return first;
+    };
 
-    // Room for a catalogue of today's size, so that the lists rarely grow.
-    constexpr std::size_t kTypesExpected = 1024;
-    constexpr std::size_t kSymbolsExpected = 2048;
-    plan->types.reserve(kTypesExpected);
-    plan->entries.reserve(kSymbolsExpected);
-    plan->buildOrder.reserve(kSymbolsExpected);
-
-    read(groups, config.GetUnitGroups(nullptr), [&](int* out) { config.GetUnitGroups(out); });
-    plan->groups.resize(groups.size());
-    for (int group : groups) {
-        const int g = GroupIndex(group);
-        if (g < 0 || g >= static_cast<int>(plan->groups.size()) || plan->groups[static_cast<std::size_t>(g)].count)
-            continue;
-        read(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
-        const Plan::Range typeRange{static_cast<int>(plan->types.size()), static_cast<int>(types.size())};
-        plan->groups[static_cast<std::size_t>(g)] = typeRange;
-        plan->types.resize(plan->types.size() + types.size());
-        const auto addVariants = [&](int t, std::size_t count) {
-            const int first = static_cast<int>(plan->entries.size());
-            plan->types[static_cast<std::size_t>(typeRange.first + t)] = {first, static_cast<int>(count)};
-            plan->entries.resize(plan->entries.size() + count);
-            return first;
-        };
-
-        if (GroupOf(group) == kGroupDimensionless) {
-            // Two fixed variants, not read from the catalogue: a bare number,
-            // and the number with the dimensionless unit's text.
-            const int t = TypeIndex(kDimensionlessUnit);
-            if (t >= typeRange.count)
-                continue;
+    if (GroupOf(group) == kGroupDimensionless) {
+        // Two fixed variants, not read from the catalogue: a bare number,
+        // and the number with the dimensionless unit's text.
+        const int t = TypeIndex(kDimensionlessUnit);
+        if (t < static_cast<int>(part->types.size())) {
             const int first = addVariants(t, 2);
-            plan->entries[static_cast<std::size_t>(first)] = {kDimensionlessBare, Plan::kDimensionlessBare};
-            plan->entries[static_cast<std::size_t>(first) + 1] = {kDimensionlessText, Plan::kDimensionlessText};
-            plan->buildOrder.push_back(first);
-            plan->buildOrder.push_back(first + 1);
-            continue;
+            part->entries[static_cast<std::size_t>(first)] = {kDimensionlessBare, Plan::kDimensionlessBare};
+            part->entries[static_cast<std::size_t>(first) + 1] = {kDimensionlessText, Plan::kDimensionlessText};
+            part->buildOrder.push_back(first);
+            part->buildOrder.push_back(first + 1);
         }
+        return part;
+    }
 
-        for (int type : types) {
-            const int t = TypeIndex(type);
-            if (GroupOf(type) != GroupOf(group) || t < 0 || t >= typeRange.count
-                || plan->types[static_cast<std::size_t>(typeRange.first + t)].count)
+    // The counts first, so that the positions are made in one piece.
+    std::vector<int> counts(types.size());
+    std::size_t positions = 0;
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        counts[k] = std::max(config.GetUnitSymbols(types[k], nullptr), 0);
+        positions += static_cast<std::size_t>(counts[k]);
+    }
+    part->entries.reserve(positions);
+    part->buildOrder.reserve(positions);
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        const int type = types[k];
+        const int t = TypeIndex(type);
+        if (GroupOf(type) != GroupOf(group) || t < 0 || t >= static_cast<int>(part->types.size())
+            || part->types[static_cast<std::size_t>(t)].count)
+            continue;
+        read(ids, counts[k], [&](int* out) { config.GetUnitSymbols(type, out); });
+        const int first = addVariants(t, ids.size());
+        for (int id : ids) {
+            const int v = VariantIndex(id);
+            if (TypeOf(id) != TypeOf(type) || v < 0 || v >= static_cast<int>(ids.size()))
                 continue;
-            read(ids, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
-            const int first = addVariants(t, ids.size());
-            for (int id : ids) {
-                const int v = VariantIndex(id);
-                if (TypeOf(id) != TypeOf(type) || v < 0 || v >= static_cast<int>(ids.size()))
-                    continue;
-                Plan::Entry& entry = plan->entries[static_cast<std::size_t>(first + v)];
-                if (entry.kind != Plan::kNone)
-                    continue;
-                entry = {id, Plan::kCatalogue};
-                plan->buildOrder.push_back(first + v);
-            }
+            Plan::Entry& entry = part->entries[static_cast<std::size_t>(first + v)];
+            if (entry.kind != Plan::kNone)
+                continue;
+            entry = {id, Plan::kCatalogue};
+            part->buildOrder.push_back(first + v);
         }
     }
+    return part;
+}
+
+// The groups the catalogue lists, each part made at its first use.
+std::unique_ptr<Plan> MakePlan(const UnitsConfig& config)
+{
+    auto plan = std::make_unique<Plan>();
+    plan->config = &config;
+    std::vector<int> groups(static_cast<std::size_t>(std::max(config.GetUnitGroups(nullptr), 0)));
+    if (!groups.empty())
+        config.GetUnitGroups(groups.data());
+    plan->groupIds.assign(groups.size(), 0);
+    for (int group : groups) {
+        const int g = GroupIndex(group);
+        if (g < 0 || g >= plan->GroupCount() || plan->groupIds[static_cast<std::size_t>(g)] != 0)
+            continue;
+        plan->groupIds[static_cast<std::size_t>(g)] = group;
+        plan->buildGroups.push_back(g);
+    }
+    plan->groups.reset(new std::atomic<const Plan::Group*>[groups.size()]);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        plan->groups[g].store(nullptr, std::memory_order_relaxed);
     return plan;
 }
 
@@ -234,6 +267,24 @@ const Plan& EmptyPlan()
     static const Plan* const empty = new Plan;
     return *empty;
 }
+
+} // namespace
+
+const Plan::Group* Plan::GroupAt(int g) const
+{
+    if (g < 0 || g >= GroupCount() || groupIds[static_cast<std::size_t>(g)] == 0)
+        return nullptr;
+    std::atomic<const Group*>& cell = groups[static_cast<std::size_t>(g)];
+    if (const Group* group = cell.load(std::memory_order_acquire))
+        return group;
+    std::unique_ptr<Group> made = MakeGroup(*config, groupIds[static_cast<std::size_t>(g)]);
+    const Group* seen = nullptr;
+    if (cell.compare_exchange_strong(seen, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return made.release();
+    return seen; // made by another thread first; this copy was never seen
+}
+
+namespace {
 
 // The symbol of one position, with its texts from names.
 std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, const UnitsDisplayNames& names)
@@ -359,10 +410,10 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     locale->m_previous = previous;
     locale->m_plan = plan;
     locale->m_texts = names.CopyTexts();
-    const std::size_t positions = plan->entries.size();
-    locale->m_slots.reset(new std::atomic<const Slot*>[positions]);
-    for (std::size_t i = 0; i < positions; ++i)
-        locale->m_slots[i].store(nullptr, std::memory_order_relaxed);
+    const std::size_t groups = static_cast<std::size_t>(plan->GroupCount());
+    locale->m_cells.reset(new std::atomic<std::atomic<const Slot*>*>[groups]);
+    for (std::size_t g = 0; g < groups; ++g)
+        locale->m_cells[g].store(nullptr, std::memory_order_relaxed);
     m_newest.store(locale, std::memory_order_release);
 }
 
@@ -386,12 +437,25 @@ const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
     return FindPublished(localeName);
 }
 
-const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& locale, int position) const
+const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& locale, int g, const Plan::Group& group,
+                                                   int position) const
 {
-    std::atomic<const Slot*>& cell = locale.m_slots[static_cast<std::size_t>(position)];
+    // The cells of a group, one per position, made at the first use of
+    // one of its symbols in this locale, as the symbols themselves.
+    std::atomic<std::atomic<const Slot*>*>& cellsOfGroup = locale.m_cells[static_cast<std::size_t>(g)];
+    std::atomic<const Slot*>* cells = cellsOfGroup.load(std::memory_order_acquire);
+    if (!cells) {
+        const std::size_t count = group.entries.size();
+        std::unique_ptr<std::atomic<const Slot*>[]> made(new std::atomic<const Slot*>[count]);
+        for (std::size_t i = 0; i < count; ++i)
+            made[i].store(nullptr, std::memory_order_relaxed);
+        if (cellsOfGroup.compare_exchange_strong(cells, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+            cells = made.release();
+    }
+    std::atomic<const Slot*>& cell = cells[static_cast<std::size_t>(position)];
     if (const Slot* slot = cell.load(std::memory_order_acquire))
         return slot;
-    std::unique_ptr<Slot> made = MakeSlot(locale.m_plan->entries[static_cast<std::size_t>(position)], *locale.m_texts);
+    std::unique_ptr<Slot> made = MakeSlot(group.entries[static_cast<std::size_t>(position)], *locale.m_texts);
     if (!made)
         return nullptr;
     const Slot* seen = nullptr;
@@ -406,8 +470,10 @@ const SymbolTableLocale::Slot* SymbolTable::FindSlot(int id, const SymbolTableLo
 {
     if (!locale)
         return nullptr;
-    const int position = locale->m_plan->PositionOf(id);
-    return position >= 0 ? SlotAt(*locale, position) : nullptr;
+    const int g = GroupIndex(id);
+    const Plan::Group* group = locale->m_plan->GroupAt(g);
+    const int position = group ? group->PositionOf(id) : -1;
+    return position >= 0 ? SlotAt(*locale, g, *group, position) : nullptr;
 }
 
 ISymbol* SymbolTable::GetSymbol(int id, const UnitsDisplayNames& names)
@@ -464,29 +530,32 @@ void SymbolTable::EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier,
 {
     const Plan& plan = *locale.m_plan;
     std::u16string key; // one buffer for every key
-    for (int position : plan.buildOrder) {
-        const Slot* slot = SlotAt(locale, position);
-        IParseSymbol* parse = slot ? SymbolCast<IParseSymbol>(slot->symbol) : nullptr;
-        if (!parse)
-            continue;
-        // An empty text would become the key that matches everywhere,
-        // turning every unknown character into this unit; it is never
-        // entered. Keyed the way the table reads a caller's wide text.
-        if (slot->ownText) {
-            const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
-            if (text && *text) {
-                TextTrieCore::FromWide(text, key);
-                EnterText(layer, earlier, key, [text] { return QString::fromWCharArray(text); }, parse);
-            }
-        }
-        const Plan::Entry& entry = plan.entries[static_cast<std::size_t>(position)];
-        if (entry.kind != Plan::kCatalogue)
-            continue;
-        for (const QString& spelling : locale.m_texts->GetAlternateParseSymbols(entry.id)) {
-            if (spelling.isEmpty())
+    for (int g : plan.buildGroups) {
+        const Plan::Group& group = *plan.GroupAt(g);
+        for (int position : group.buildOrder) {
+            const Slot* slot = SlotAt(locale, g, group, position);
+            IParseSymbol* parse = slot ? SymbolCast<IParseSymbol>(slot->symbol) : nullptr;
+            if (!parse)
                 continue;
-            key.assign(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()));
-            EnterText(layer, earlier, key, [&spelling] { return spelling; }, parse);
+            // An empty text would become the key that matches everywhere,
+            // turning every unknown character into this unit; it is never
+            // entered. Keyed the way the table reads a caller's wide text.
+            if (slot->ownText) {
+                const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
+                if (text && *text) {
+                    TextTrieCore::FromWide(text, key);
+                    EnterText(layer, earlier, key, [text] { return QString::fromWCharArray(text); }, parse);
+                }
+            }
+            const Plan::Entry& entry = group.entries[static_cast<std::size_t>(position)];
+            if (entry.kind != Plan::kCatalogue)
+                continue;
+            for (const QString& spelling : locale.m_texts->GetAlternateParseSymbols(entry.id)) {
+                if (spelling.isEmpty())
+                    continue;
+                key.assign(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()));
+                EnterText(layer, earlier, key, [&spelling] { return spelling; }, parse);
+            }
         }
     }
 }

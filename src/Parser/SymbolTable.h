@@ -32,6 +32,7 @@ class SymbolTableLocale
 public:
     // Only the symbol table reads these; named here so that its helpers can.
     struct Plan;
+    struct PlanGroup;
     struct Slot
     {
         ISymbol* symbol = nullptr;
@@ -48,8 +49,9 @@ private:
     // A lasting copy of the names that built the locale: a symbol made later
     // gets the text it would have had if it had been made then.
     std::unique_ptr<const UnitsDisplayNames> m_texts;
-    // One cell per position of the plan; null until the symbol is made.
-    std::unique_ptr<std::atomic<const Slot*>[]> m_slots;
+    // By group index: the cells of its positions, null until the first use
+    // of one of its symbols; a cell is null until its symbol is made.
+    std::unique_ptr<std::atomic<std::atomic<const Slot*>*>[]> m_cells;
 };
 
 class SymbolTable
@@ -134,7 +136,8 @@ private:
     void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
     const Plan* PlanOfCatalogue();
     const SymbolTableLocale* FindPublished(const QString& localeName) const;
-    const Slot* SlotAt(const SymbolTableLocale& locale, int position) const;
+    const Slot* SlotAt(const SymbolTableLocale& locale, int g, const SymbolTableLocale::PlanGroup& group,
+                       int position) const;
     const Slot* FindSlot(int id, const SymbolTableLocale* locale) const;
     const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
 
@@ -155,7 +158,8 @@ private:
     // - a locale, published whole at the head of the list of built locales;
     // - a symbol, made on first use outside any lock and published with a
     //   compare-and-swap into its cell; a thread that loses the race deletes
-    //   its own copy, which no one else has seen;
+    //   its own copy, which no one else has seen (the same for a group's
+    //   part of the plan and a locale's cells of a group);
     // - the parse layers, built under m_textsMutex at the first look-up
     //   after a locale was added and appended to the list of layers. The
     //   first locale's layer replaces the built-in layer as the head; that
