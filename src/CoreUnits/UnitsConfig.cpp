@@ -42,28 +42,12 @@ int UnitsConfig::GetUnitGroups(int* out) const
 
 int UnitsConfig::GetUnitTypes(int group, int* out) const
 {
-    const int index = UnitsConfigImp::FindGroup(group);
-    if (index < 0)
-        return 0;
-    const UnitsConfigImp::Group g = UnitsConfigImp::GroupAt(index);
-    if (out) {
-        for (int u = 0; u < g.unitCount; ++u)
-            out[u] = UnitsConfigImp::UnitIdAt(g.firstUnit + u);
-    }
-    return g.unitCount;
+    return UnitsConfigImp::TypesOf(group, out);
 }
 
 int UnitsConfig::GetUnitSymbols(int type, int* out) const
 {
-    const int unit = UnitsConfigImp::FindUnit(type);
-    if (unit < 0)
-        return 0;
-    const int count = UnitsConfigImp::SymbolCountAt(unit);
-    if (out) {
-        for (int v = 1; v <= count; ++v)
-            out[v - 1] = SymbolId(type, v);
-    }
-    return count;
+    return UnitsConfigImp::SymbolsOf(type, out);
 }
 
 std::wstring UnitsConfig::GetGlobalName(int id) const

@@ -194,6 +194,32 @@ int UnitsConfigImp::FindUnitOfUnitOrSymbol(int id)
     return unit;
 }
 
+int UnitsConfigImp::TypesOf(int groupId, int* out)
+{
+    const int group = FindGroup(groupId);
+    if (group < 0)
+        return 0;
+    const GroupIndexRow& row = kGroupIndex[group];
+    if (out) {
+        for (int u = 0; u < row.unitCount; ++u)
+            out[u] = kUnitIndex[row.firstUnit + u].id;
+    }
+    return row.unitCount;
+}
+
+int UnitsConfigImp::SymbolsOf(int typeId, int* out)
+{
+    const int unit = FindUnit(typeId);
+    if (unit < 0)
+        return 0;
+    const int count = kUnitIndex[unit].symbolCount;
+    if (out) {
+        for (int v = 1; v <= count; ++v)
+            out[v - 1] = SymbolId(typeId, v);
+    }
+    return count;
+}
+
 const char* UnitsConfigImp::GlobalName(int id)
 {
     if (id < 0)

@@ -38,6 +38,10 @@ public:
     static int FindUnit(int typeId);
     /// Unit index of a unit type id or of a symbol id with an existing variant, or -1.
     static int FindUnitOfUnitOrSymbol(int id);
+    /// UnitsConfig::GetUnitTypes and GetUnitSymbols: the count, and the ids
+    /// in out unless it is null; 0 for an unknown group or unit type.
+    static int TypesOf(int groupId, int* out);
+    static int SymbolsOf(int typeId, int* out);
 
     /// Global name of a group, unit type or symbol id; null if unknown.
     static const char* GlobalName(int id);
