@@ -21,8 +21,7 @@ UnitsConfig::~UnitsConfig() = default;
 
 const UnitConverter* UnitsConfig::FindConverter(int id) const
 {
-    const int unit = UnitsConfigImp::FindUnitOfUnitOrSymbol(id);
-    return unit < 0 ? nullptr : &m_imp->Converter(unit);
+    return UnitsConfigImp::ConverterOf(id);
 }
 
 int UnitsConfig::FindUnitGroup(const DimensionTag& tag) const

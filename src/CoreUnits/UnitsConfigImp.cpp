@@ -1,11 +1,13 @@
 // The catalogue index: constant rows worked out from the catalogue tables,
-// and the converters, made once from the table rows.
+// and the converters, made from the table rows a group at a time.
 #include "CoreUnits/UnitsConfigImp.h"
 
 #include "CoreUnits/UnitCatalogue.h"
 
+#include <atomic>
 #include <cstdint>
 #include <iterator>
+#include <mutex>
 #include <new>
 
 namespace norvel::platform::core::units {
@@ -37,8 +39,13 @@ constexpr int kGroups = int(std::size(kGroupIndex));
 constexpr int kUnits = int(std::size(kUnitIndex));
 static_assert(kGroups == catalogue::kGroupCount, "one index row per unit group");
 
-// The converters live here, made by the index's constructor and never destroyed.
+// The converters live here, made a group at a time when one of the group's
+// converters is first asked for, and never destroyed. A group's flag is set
+// (release) once its converters are made, so a reader that sees it set
+// (acquire) sees them whole; makers take the mutex, so a group is made once.
 alignas(UnitConverter) unsigned char g_converters[kUnits * sizeof(UnitConverter)];
+std::atomic<bool> g_groupMade[kGroups];
+std::mutex g_making;
 
 DimensionTag tagOf(const catalogue::GroupRow& row)
 {
@@ -83,6 +90,29 @@ int idByName(const wchar_t* name, const NameIdRow (&rows)[Rows], const std::uint
     return 0;
 }
 
+// Kept out of line so that the look-up's common path stays free of its frame.
+[[gnu::noinline, gnu::cold]] void makeGroup(int group)
+{
+    const std::lock_guard<std::mutex> lock(g_making);
+    if (g_groupMade[group].load(std::memory_order_relaxed))
+        return;
+    // The catalogue has a row per group (both are checked against kGroupCount).
+    int rowCount = 0;
+    const catalogue::UnitRow* rows = catalogue::Units(&rowCount);
+    const DimensionTag tag = tagOf(catalogue::Groups(nullptr)[group]);
+    const GroupIndexRow& index = kGroupIndex[group];
+    for (int u = index.firstUnit; u < index.firstUnit + index.unitCount; ++u) {
+        const int id = kUnitIndex[u].id;
+        // Both run in id order; a row that does not match (an index not
+        // regenerated after a change of the table) gives a converter that
+        // refuses to convert rather than another unit's factor.
+        const bool matches = u < rowCount && rows[u].id == id;
+        new (g_converters + u * sizeof(UnitConverter))
+            UnitConverter(id, matches ? rows[u].factor : 0.0, matches ? rows[u].offset : 0.0, tag);
+    }
+    g_groupMade[group].store(true, std::memory_order_release);
+}
+
 } // namespace
 
 const UnitsConfigImp& UnitsConfigImp::Instance()
@@ -91,30 +121,21 @@ const UnitsConfigImp& UnitsConfigImp::Instance()
     return instance;
 }
 
-UnitsConfigImp::UnitsConfigImp()
+const UnitConverter* UnitsConfigImp::ConverterOf(int id)
 {
-    // The catalogue has a row per group (both are checked against kGroupCount).
-    int rowCount = 0;
-    const catalogue::GroupRow* groups = catalogue::Groups(nullptr);
-    const catalogue::UnitRow* rows = catalogue::Units(&rowCount);
-    for (int g = 0; g < kGroups; ++g) {
-        const DimensionTag tag = tagOf(groups[g]);
-        const GroupIndexRow& group = kGroupIndex[g];
-        for (int u = group.firstUnit; u < group.firstUnit + group.unitCount; ++u) {
-            const int id = kUnitIndex[u].id;
-            // Both run in id order; a row that does not match (an index not
-            // regenerated after a change of the table) gives a converter that
-            // refuses to convert rather than another unit's factor.
-            const bool matches = u < rowCount && rows[u].id == id;
-            new (g_converters + u * sizeof(UnitConverter))
-                UnitConverter(id, matches ? rows[u].factor : 0.0, matches ? rows[u].offset : 0.0, tag);
-        }
-    }
-}
-
-const UnitConverter& UnitsConfigImp::Converter(int unit) const
-{
-    return std::launder(reinterpret_cast<const UnitConverter*>(g_converters))[unit];
+    // FindUnitOfUnitOrSymbol spelled out: every format and parse asks here.
+    if (id < 0 || (id & ~kIdMask) != 0)
+        return nullptr;
+    const int group = GroupNumberOf(id) - 1;
+    const int index = IndexOf(id);
+    if (group < 0 || group >= kGroups || index == 0 || index > kGroupIndex[group].unitCount)
+        return nullptr;
+    const int unit = kGroupIndex[group].firstUnit + index - 1;
+    if (VariantOf(id) > kUnitIndex[unit].symbolCount)
+        return nullptr;
+    if (!g_groupMade[group].load(std::memory_order_acquire))
+        makeGroup(group);
+    return std::launder(reinterpret_cast<const UnitConverter*>(g_converters)) + unit;
 }
 
 int UnitsConfigImp::GroupCount()

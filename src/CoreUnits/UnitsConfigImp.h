@@ -2,8 +2,8 @@
 // from: one converter per unit type, the symbol variants, and global names in
 // both directions. The names and the index are constant arrays worked out
 // from the catalogue when the library is built; only the converters are made
-// in a process, once, on first use, and never torn down, so reads need no
-// lock and an exiting process does no work for them.
+// in a process, a group at a time on first use, and never torn down, so an
+// exiting process does no work for them.
 #pragma once
 
 #include "CoreUnits/UnitIdLayout.h"
@@ -21,7 +21,7 @@ public:
         int unitCount;
     };
 
-    /// The process-wide index; its converters are made on first use (thread-safe).
+    /// The process-wide index (it holds nothing of its own).
     static const UnitsConfigImp& Instance();
 
     static int GroupCount();
@@ -51,14 +51,14 @@ public:
     static int TypeByName(const wchar_t* name);
     static int SymbolByName(const wchar_t* name);
 
-    /// The converter of the unit at a valid unit index.
-    const UnitConverter& Converter(int unit) const;
+    /// The converter of a unit type id or of a symbol id with an existing
+    /// variant, or null. A group's converters are made when one of them is
+    /// first asked for (thread-safe) and stay until the process ends: they hold
+    /// no resources, so nothing is registered to run at exit.
+    static const UnitConverter* ConverterOf(int id);
 
 private:
-    // Makes the converters in storage of the library's own, where they stay
-    // until the process ends: they hold no resources, and an index with
-    // nothing to destroy registers nothing to run at exit.
-    UnitsConfigImp();
+    UnitsConfigImp() = default;
 };
 
 } // namespace norvel::platform::core::units
