@@ -57,9 +57,26 @@ void NumberTokenTable::MakeAsciiAnswers()
             answer.length = 0;
         }
     }
+    for (int c = 0; c < 128; ++c) {
+        const AsciiAnswer answer = m_ascii[c];
+        signed char plain = ePlainOther;
+        if (answer.kind == kNone || (answer.kind != kAsk && answer.length == 0))
+            plain = ePlainEnd;
+        else if (answer.length == 1 && answer.kind >= 0 && answer.kind <= 9)
+            plain = answer.kind;
+        else if (answer.length == 1 && answer.kind == eNTDecimalSeparator)
+            plain = ePlainDecimal;
+        else if (answer.length == 1 && answer.kind == eNTNegativeSign)
+            plain = ePlainMinus;
+        m_plain[c] = plain;
+    }
 }
 
-NumberTokenTable::NumberTokenTable() : d(new Data) {}
+NumberTokenTable::NumberTokenTable() : d(new Data)
+{
+    for (signed char& plain : m_plain)
+        plain = ePlainOther;
+}
 
 NumberTokenTable::~NumberTokenTable() = default;
 
@@ -68,15 +85,22 @@ void NumberTokenTable::Enter(const std::wstring& key, int kind)
     if (int* value = KindValue(kind)) {
         d->trie.Insert(widetext::ToQString(key), value, false, true);
         d->entries[key] = kind;
-        m_settled = false;
+        Unsettle();
     }
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
     d->entries.erase(key);
-    m_settled = false;
+    Unsettle();
     return d->trie.Remove(widetext::ToQString(key)) == 0;
+}
+
+void NumberTokenTable::Unsettle()
+{
+    m_settled = false;
+    for (signed char& plain : m_plain)
+        plain = ePlainOther;
 }
 
 // Made by the writer after its changes, never on a look-up: a look-up

@@ -68,16 +68,18 @@ public:
         return FindLongestEntry(text, length);
     }
 
-    /// The kind FindLongest answers for a text that starts with c, when
-    /// that answer is a one-character entry known from c alone (an ASCII
-    /// character, the quick answers made); -1 otherwise, when only
-    /// FindLongest can tell.
-    int SingleAsciiKind(wchar_t c) const
+    /// How the quick reading of a plain number sees a character, from the
+    /// quick answers: a digit value (0 to 9), ePlainDecimal, ePlainMinus
+    /// (a one-character entry of that kind by itself), ePlainEnd (the end
+    /// of the text, or a character that no entry starts with) or ePlainOther
+    /// (anything else, which only FindLongest can tell). Until the quick
+    /// answers are made every character is ePlainOther.
+    enum PlainClass : signed char { ePlainOther = -1, ePlainDecimal = 10, ePlainMinus = 11, ePlainEnd = 12 };
+    int PlainClassOf(wchar_t c) const
     {
-        if (c <= 0 || c >= 128 || !m_settled)
-            return -1;
-        const AsciiAnswer answer = m_ascii[c];
-        return answer.kind >= 0 && answer.length == 1 ? answer.kind : -1;
+        if (c > 0 && c < 128)
+            return m_plain[c];
+        return c == 0 ? ePlainEnd : ePlainOther;
     }
 
     /// True when c is an ASCII character that no entry starts with, known
@@ -104,10 +106,12 @@ private:
 
     int FindLongestEntry(const wchar_t* text, int& length) const;
     void MakeAsciiAnswers();
+    void Unsettle();
 
     struct Data;
     std::unique_ptr<Data> d;
     AsciiAnswer m_ascii[128];
+    signed char m_plain[128];
     std::vector<int> m_groupSizes{3};
     int m_minimumGrouping = 1;
     bool m_acceptShorterGrouped = false;

@@ -135,30 +135,33 @@ int ReadPlainNumber(const NumberTokenTable& table, const wchar_t* text, double& 
     int fractionDigits = 0;
     bool negative = false;
     bool point = false;
-    bool digitInPart = false;
     const wchar_t* p = text;
-    for (; *p != 0; ++p) {
-        const int kind = table.SingleAsciiKind(*p);
-        if (kind >= 0 && kind <= 9) {
+    if (table.PlainClassOf(*p) == NumberTokenTable::ePlainMinus) {
+        negative = true;
+        ++p;
+    }
+    // Digits, then optionally the separator and digits: at least one digit
+    // on each side, the last followed by the end of the number.
+    for (;;) {
+        const wchar_t* partStart = p;
+        int plain = table.PlainClassOf(*p);
+        while (plain >= 0 && plain <= 9) {
             if (++digitCount > kExactDigits)
                 return 0;
-            digits = digits * 10 + static_cast<std::uint64_t>(kind);
-            fractionDigits += point ? 1 : 0;
-            digitInPart = true;
-        } else if (kind == eNTNegativeSign && p == text) {
-            negative = true;
-        } else if (kind == eNTDecimalSeparator && !point && digitInPart) {
-            point = true;
-            digitInPart = false;
-        } else {
-            break;
+            digits = digits * 10 + static_cast<std::uint64_t>(plain);
+            plain = table.PlainClassOf(*++p);
         }
+        if (p == partStart)
+            return 0;
+        if (point)
+            fractionDigits = static_cast<int>(p - partStart);
+        if (plain == NumberTokenTable::ePlainEnd)
+            break;
+        if (plain != NumberTokenTable::ePlainDecimal || point)
+            return 0;
+        point = true;
+        ++p;
     }
-    // The scan would go on at a character that some entry starts with; at
-    // one that none does (or that only the empty entry matches, with length
-    // 0), it ends after the digits.
-    if (!digitInPart || (*p != 0 && !table.NoEntryStartsWith(*p)))
-        return 0;
     // Both operands are exact doubles (fewer than 2^53, a power of ten up
     // to 1e15), so the one division is the correctly rounded quotient: the
     // double that the scan's conversion of the same digits gives.
