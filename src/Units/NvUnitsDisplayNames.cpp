@@ -155,6 +155,10 @@ QStringList CollectAlternates(const QTranslator& translator, const QByteArray& c
     QStringList result;
     if (stem.empty())
         return result; // no catalogue to name the symbol
+    int keys = 0;
+    for (int n = 1; n <= kMaxAlternates; ++n)
+        keys += (present >> n) & 1;
+    result.reserve(keys);
     std::string key(stem);
     for (int n = 1; n <= kMaxAlternates; ++n) {
         if (!(present & (KeyNumbers(1) << n)))
@@ -228,8 +232,8 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
         if (!translatorFile.isEmpty() && ListSourceTexts(translatorFile, texts)) {
             const std::string_view marker(kAlternateMarker);
             // A symbol's keys share their stem, and a file lists them one
-            // after another as a rule: the stem is looked up when it changes.
-            std::map<std::string_view, std::size_t> placeOfStem; // in present, or npos for no symbol
+            // after another as a rule: the stem is looked up when it changes,
+            // and a symbol met again further on is merged below.
             std::string_view lastStem;
             std::size_t lastPlace = std::string_view::npos;
             for (const std::string_view text : texts) {
@@ -241,24 +245,28 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
                     continue;
                 const std::string_view stem = text.substr(0, at + marker.size());
                 if (stem != lastStem || lastStem.empty()) {
-                    auto it = placeOfStem.find(stem);
-                    if (it == placeOfStem.end()) {
-                        const int symbolId = SymbolOfKeyStem(stem);
-                        std::size_t place = std::string_view::npos;
-                        if (symbolId != 0) {
-                            place = present.size();
-                            present.push_back({symbolId, 0, stem});
-                        }
-                        it = placeOfStem.emplace(stem, place).first;
+                    const int symbolId = SymbolOfKeyStem(stem);
+                    lastPlace = std::string_view::npos;
+                    if (symbolId != 0) {
+                        lastPlace = present.size();
+                        present.push_back({symbolId, 0, stem});
                     }
                     lastStem = stem;
-                    lastPlace = it->second;
                 }
                 if (lastPlace != std::string_view::npos)
                     present[lastPlace].numbers |= KeyNumbers(1) << n;
             }
             std::sort(present.begin(), present.end(),
                       [](const Present& a, const Present& b) { return a.symbolId < b.symbolId; });
+            std::vector<Present> merged;
+            merged.reserve(present.size());
+            for (const Present& symbol : present) {
+                if (!merged.empty() && merged.back().symbolId == symbol.symbolId)
+                    merged.back().numbers |= symbol.numbers;
+                else
+                    merged.push_back(symbol);
+            }
+            present.swap(merged);
         } else {
             for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e)
                 stems.push_back(AlternateKeyStem(e->id));
