@@ -54,7 +54,13 @@ static_assert(std::size(kFormatNames) == UnitsNameTables::kNumberFormatCount
 // no copy of the text is made.
 QString textOf(const char16_t* text, int length)
 {
+#if QT_VERSION_MAJOR >= 6
+    // What fromRawData makes, without the call: a string of no header over
+    // the text (the form a string literal has), one for each of ~2,800 entries.
+    return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(text), length));
+#else
     return QString::fromRawData(reinterpret_cast<const QChar*>(text), length);
+#endif
 }
 
 QString poolText(std::uint32_t offset, int length)
