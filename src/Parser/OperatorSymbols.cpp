@@ -16,13 +16,17 @@ namespace {
 // tags, or raising one to kMaxExponent, cannot overflow an int.
 constexpr int kMaxDimensionExponent = 1000000;
 
+bool ExponentInRange(int exponent)
+{
+    return exponent >= -kMaxDimensionExponent && exponent <= kMaxDimensionExponent;
+}
+
+// Member by member, inline: every operand of every operator is checked.
 bool TagInRange(const DimensionTag& tag)
 {
-    for (int k = 0; k < 7; ++k) {
-        if (std::abs(tag[k]) > kMaxDimensionExponent)
-            return false;
-    }
-    return true;
+    return ExponentInRange(tag.length) && ExponentInRange(tag.mass) && ExponentInRange(tag.time)
+        && ExponentInRange(tag.electricCurrent) && ExponentInRange(tag.temperature)
+        && ExponentInRange(tag.amountOfSubstance) && ExponentInRange(tag.luminousIntensity);
 }
 
 const GenericConverter* OperandConverter(TokenList::const_iterator it)
