@@ -30,6 +30,13 @@ class GenericOperand : public OperandSymbol {
 public:
     explicit GenericOperand(const GenericConverter& converter) : m_converter(converter) {}
 
+    // Each operator of an expression makes one and erases the one before.
+    static void* operator new(std::size_t size) { return RecycledBlock<GenericOperand>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        RecycledBlock<GenericOperand>::Release(block, size);
+    }
+
     const GenericConverter* GetConverter() const override { return &m_converter; }
 
 protected:
