@@ -20,6 +20,7 @@
 #include "Units/NvUnitsDisplayNames.h"
 
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 namespace norvel::platform::core::units {
@@ -223,23 +224,28 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
         }
     }
 
+    // The first number lives here, beside the lists that point at it, for
+    // the whole reading: one object fewer to make and delete.
+    NumberSymbol firstNumber(first, firstFlags);
     // Without parsing strings no text can be read as one: the walk is
     // skipped, and the leading numbers go straight into the tokens read.
     const bool customParse = !m_customParse.IsEmpty();
-    TokenList leading;
+    std::optional<TokenList> leading;
     TokenList tokens;
-    TokenList& numbers = customParse ? leading : tokens;
+    if (customParse)
+        leading.emplace();
+    TokenList& numbers = customParse ? *leading : tokens;
     const wchar_t* p = text;
     if (firstRead > 0) {
-        numbers.Append(new NumberSymbol(first, firstFlags), true);
+        numbers.Append(&firstNumber, false);
         p = ReadLeadingNumbers(*this, text + firstRead, numbers);
     }
 
-    bool evaluated = customParse && ReadCustomPattern(*this, leading, p, tag, tokens);
+    bool evaluated = customParse && ReadCustomPattern(*this, *leading, p, tag, tokens);
     if (!evaluated) {
         if (customParse) {
             tokens.Clear();
-            tokens.TakeAll(leading);
+            tokens.TakeAll(*leading);
         }
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
