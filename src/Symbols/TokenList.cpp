@@ -3,7 +3,6 @@
 
 #include "Symbols/IParseSymbol.h"
 
-#include <new>
 
 namespace norvel::platform::core::units {
 
@@ -27,32 +26,13 @@ TokenList& TokenList::operator=(TokenList&& other) noexcept
     return *this;
 }
 
-TokenList::Node* TokenList::NewNode()
+TokenList::Node* TokenList::NewBlockNode()
 {
-    if (Node* node = m_free) {
-        m_free = node->next;
-        return node;
-    }
-    if (m_inlineUsed < kInlineNodes)
-        return new (m_inline + sizeof(Node) * m_inlineUsed++) Node;
     if (m_blockUsed == kBlockNodes) {
         m_blocks.emplace_back(new Node[kBlockNodes]);
         m_blockUsed = 0;
     }
     return &m_blocks.back()[m_blockUsed++];
-}
-
-TokenList::iterator TokenList::Insert(iterator before, IParseSymbol* symbol, bool owned)
-{
-    Node* node = NewNode();
-    Node* next = before.m_node;
-    node->token = ParseToken{symbol, owned};
-    node->next = next;
-    node->previous = next->previous;
-    next->previous->next = node;
-    next->previous = node;
-    ++m_size;
-    return iterator(node);
 }
 
 void TokenList::Release(ParseToken& token)
@@ -101,8 +81,9 @@ void TokenList::Replace(iterator it, IParseSymbol* symbol, bool owned)
 
 void TokenList::Clear()
 {
-    while (!empty())
-        Erase(begin());
+    for (Node* node = m_end.next; node != &m_end; node = node->next)
+        Release(node->token);
+    Forget();
 }
 
 void TokenList::Forget()

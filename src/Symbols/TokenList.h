@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -123,7 +124,18 @@ public:
     /// list from here on.
     iterator Append(IParseSymbol* symbol, bool owned) { return Insert(end(), symbol, owned); }
     /// Adds a token before the given position and returns it.
-    iterator Insert(iterator before, IParseSymbol* symbol, bool owned);
+    iterator Insert(iterator before, IParseSymbol* symbol, bool owned)
+    {
+        Node* node = NewNode();
+        Node* next = before.m_node;
+        node->token = ParseToken{symbol, owned};
+        node->next = next;
+        node->previous = next->previous;
+        next->previous->next = node;
+        next->previous = node;
+        ++m_size;
+        return iterator(node);
+    }
     /// Unlinks a token, deleting its symbol if owned; returns the next
     /// position. Other positions stay valid.
     iterator Erase(iterator it);
@@ -147,7 +159,17 @@ private:
     static constexpr std::size_t kBlockNodes = 32;
 
     static void Release(ParseToken& token);
-    Node* NewNode();
+    Node* NewNode()
+    {
+        if (Node* node = m_free) {
+            m_free = node->next;
+            return node;
+        }
+        if (m_inlineUsed < kInlineNodes)
+            return new (m_inline + sizeof(Node) * m_inlineUsed++) Node;
+        return NewBlockNode();
+    }
+    Node* NewBlockNode();
     // Empties the list without releasing any symbol (their tokens moved on).
     void Forget();
 
