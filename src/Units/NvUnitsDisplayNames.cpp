@@ -51,6 +51,9 @@ using AlternatesBySymbol = std::vector<std::pair<int, QStringList>>;
 // kept here is worked out from them once.
 struct ProcessNames {
     QMap<QString, AlternatesBySymbol> alternates; // by exact locale name
+    // The files of the first object of each locale whose spellings have
+    // not been asked for yet.
+    QMap<QString, std::shared_ptr<const LocaleFiles>> pendingAlternates;
     // Translation context of the symbols of each group ("UnitSymbol_Length"),
     // by the group's place in its table; filled once, then only read.
     std::vector<QByteArray> symbolContexts; // UTF-8, as translators are asked
@@ -573,7 +576,6 @@ UnitsDisplayNames::UnitsDisplayNames(const UnitsDisplayNames& other, CopyOf)
     : m_locale(DeepCopy(other.m_locale))
     , m_requestedLocale(DeepCopy(other.m_requestedLocale))
     , m_files(other.m_files)
-    , m_alternates(other.m_alternates)
 {
 }
 
@@ -599,9 +601,11 @@ void UnitsDisplayNames::Build()
     std::lock_guard<std::mutex> lock(FillMutex());
     ProcessNames& names = Names();
     FillCatalogueMaps(names);
-    FillAlternates(names, m_locale, *m_files->alternateSymbolsTranslator, m_files->alternateSymbolsBytes);
-    const auto alternates = names.alternates.constFind(m_locale);
-    m_alternates = alternates != names.alternates.constEnd() ? &*alternates : nullptr;
+    // The spellings are read from the files when they are first asked for
+    // (by the parser, at the first parse), from the files of the first
+    // object of the locale, as they were when they were read here.
+    if (!names.alternates.contains(m_locale) && !names.pendingAlternates.contains(m_locale))
+        names.pendingAlternates.insert(DeepCopy(m_locale), m_files);
 
     // The first object of a locale also has its symbols built, so that the
     // parser knows the locale's texts from the first formatter on.
@@ -666,6 +670,24 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
 
 namespace {
 
+// The spellings of locale, collected first if an object of the locale was
+// built and they were not asked for since; null for a locale never built.
+// Called with the fill mutex held.
+const AlternatesBySymbol* CollectedAlternates(ProcessNames& names, const QString& locale)
+{
+    auto found = names.alternates.constFind(locale);
+    if (found == names.alternates.constEnd()) {
+        const auto pending = names.pendingAlternates.find(locale);
+        if (pending == names.pendingAlternates.end())
+            return nullptr;
+        const std::shared_ptr<const LocaleFiles> files = pending.value();
+        names.pendingAlternates.erase(pending);
+        FillAlternates(names, locale, *files->alternateSymbolsTranslator, files->alternateSymbolsBytes);
+        found = names.alternates.constFind(locale);
+    }
+    return &*found;
+}
+
 const QStringList& SpellingsOf(const AlternatesBySymbol& bySymbol, int symbolId)
 {
     const auto symbolIt = std::lower_bound(bySymbol.begin(), bySymbol.end(), symbolId,
@@ -679,16 +701,21 @@ const QStringList& SpellingsOf(const AlternatesBySymbol& bySymbol, int symbolId)
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(int symbolId) const
 {
+    std::call_once(m_alternatesAsked, [this] {
+        std::lock_guard<std::mutex> lock(FillMutex());
+        m_alternates = CollectedAlternates(Names(), m_locale);
+    });
     return m_alternates ? SpellingsOf(*m_alternates, symbolId) : Names().emptyList;
 }
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(const QString& locale, int symbolId)
 {
-    const ProcessNames& names = Names();
-    const auto localeIt = names.alternates.constFind(locale);
-    if (localeIt == names.alternates.constEnd())
-        return names.emptyList;
-    return SpellingsOf(*localeIt, symbolId);
+    const AlternatesBySymbol* bySymbol = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(FillMutex());
+        bySymbol = CollectedAlternates(Names(), locale);
+    }
+    return bySymbol ? SpellingsOf(*bySymbol, symbolId) : Names().emptyList;
 }
 
 } // namespace norvel::platform::core::units

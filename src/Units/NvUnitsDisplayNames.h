@@ -49,9 +49,10 @@ public:
     /// Extra parse spellings of a symbol in a locale that has been built;
     /// the reference stays valid while the library is loaded.
     static const QStringList& GetAlternateParseSymbols(const QString& locale, int symbolId);
-    /// The same in this object's locale. Unlike the static form it may be
-    /// asked on any thread while other objects are built: the spellings of
-    /// the locale were complete when this object was, and never change.
+    /// The same in this object's locale, found once per object. The
+    /// spellings of a locale are read from its files when they are first
+    /// asked for (by the parser, at the first parse), not when its first
+    /// object is built; either form reads them then.
     const QStringList& GetAlternateParseSymbols(int symbolId) const;
 
     /// A lasting copy of this object's texts: the same locale, files and
@@ -80,8 +81,9 @@ private:
     std::shared_ptr<const LocaleFiles> m_files;
     // The locale's entry of the process-wide spellings (symbols with
     // spellings, by id), which is never changed once made; null when there
-    // is none.
-    const std::vector<std::pair<int, QStringList>>* m_alternates = nullptr;
+    // is none. Found at the first GetAlternateParseSymbols of this object.
+    mutable std::once_flag m_alternatesAsked;
+    mutable const std::vector<std::pair<int, QStringList>>* m_alternates = nullptr;
 
     static LocaleBuildStep s_localeBuildStep;
 };
