@@ -1,7 +1,8 @@
 // Translated display names of unit groups, unit types, numeric formats and
 // unit symbols for one locale, plus the alternate spellings the parser
-// accepts for each symbol. Every formatter owns one; the symbol table builds
-// a short-lived one when it needs the texts of a locale.
+// accepts for each symbol. Every formatter owns one; the symbol table keeps
+// a lasting copy of the first one of each locale (CopyTexts) for the
+// symbols and parse texts it makes later.
 #pragma once
 
 #include "NvCoreUnits.h"
