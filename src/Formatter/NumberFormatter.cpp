@@ -333,6 +333,11 @@ int NumberFormatter::FormatNumber(const NumberSettings& s, double value, wchar_t
     return WriteRawText(s, value, precision, buffer, capacity, flags);
 }
 
+int WholeNumberWriter::WriteGeneral(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const
+{
+    return NumberFormatter::FormatNumber(m_settings, value, buffer, capacity, flags | eFWholeNumber);
+}
+
 int NumberFormatter::FormatFraction(const NumberSettings& s, double value, wchar_t* buffer, unsigned int capacity,
                                     unsigned int flags)
 {

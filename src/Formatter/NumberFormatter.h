@@ -3,6 +3,10 @@
 // native digits. Knows nothing of units.
 #pragma once
 
+#include "NvCoreUnits.h"
+
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,100 @@ private:
     wchar_t m_digitUnits[10];
     bool m_singleUnitDigits;
 };
+
+/// Writes the whole numbers of a compound notation (feet and inches,
+/// degrees and minutes, the terms of a fraction) with the settings read once
+/// for all of them instead of once a number. Each text, result and partial
+/// output is FormatNumber's with eFWholeNumber, to the character: a number
+/// it does not write itself (one to be grouped, beyond 2^52, not whole, a
+/// numeric format other than fixed-point or number, glyphs longer than one
+/// unit) goes to FormatNumber. Holds a reference to the settings and is
+/// meant to live on the stack for one call, so that it never outlives a
+/// settings change.
+class WholeNumberWriter {
+public:
+    /// Inline, as it is made once a compound Format.
+    explicit WholeNumberWriter(const NumberSettings& settings);
+
+    /// FormatNumber(settings, value, buffer, capacity, flags | eFWholeNumber).
+    int Write(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const
+    {
+        const int written = WriteShort(value, buffer, capacity, flags);
+        return written > 0 ? written : WriteGeneral(value, buffer, capacity, flags);
+    }
+
+private:
+    /// 0 when it leaves the number to FormatNumber.
+    int WriteShort(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const
+    {
+        // 2^52: the same bound as the scaled way, so that both give one text.
+        constexpr double kTwoToThe52 = 4503599627370496.0;
+        if (!m_glyphs || !buffer || !(std::fabs(value) < kTwoToThe52))
+            return 0;
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) != value)
+            return 0;
+        // A zero of either sign counts as +0, as in FormatNumber.
+        const bool negative = whole < 0;
+        std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+        unsigned int digits = 1;
+        for (std::uint64_t limit = 10; digits < 16 && magnitude >= limit; limit *= 10)
+            ++digits;
+        if (digits > m_ungroupedDigits)
+            return 0;
+        const std::wstring* sign = (flags & eFNegativeZero) && whole == 0 ? m_negativeZeroSign
+                                   : negative                            ? m_negativeSign
+                                                                         : m_positiveSign;
+        const unsigned int signLength = sign ? static_cast<unsigned int>(sign->size()) : 0u;
+        const unsigned int length = digits + signLength;
+        // FormatNumber's rules: room for the sign placeholder and the
+        // terminator, then for the text and its terminator.
+        if (digits + 2 > capacity || length >= capacity)
+            return 0;
+        for (unsigned int i = 0; i < signLength; ++i)
+            buffer[i] = (*sign)[i];
+        wchar_t* out = buffer + length;
+        *out = L'\0';
+        for (unsigned int k = 0; k < digits; ++k, magnitude /= 10)
+            *--out = m_glyphs[magnitude % 10];
+        return static_cast<int>(length) + 1;
+    }
+    int WriteGeneral(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const;
+
+    const NumberSettings& m_settings;
+    /// Null when every number goes to FormatNumber.
+    const wchar_t* m_glyphs;
+    /// Integer digits a number may have and still be written without a
+    /// group separator.
+    unsigned int m_ungroupedDigits;
+    const std::wstring* m_positiveSign;
+    const std::wstring* m_negativeSign;
+    const std::wstring* m_negativeZeroSign;
+};
+
+inline WholeNumberWriter::WholeNumberWriter(const NumberSettings& s)
+    : m_settings(s),
+      m_glyphs(s.format == eNFFixedPoint || s.format == eNFNumber ? s.DigitUnits() : nullptr),
+      m_ungroupedDigits(0),
+      m_positiveSign(s.includePositiveSignInNumber ? &s.positiveSign : nullptr),
+      m_negativeSign(s.includeNegativeSignInNumber ? &s.negativeSign : nullptr),
+      m_negativeZeroSign(&s.negativeSign)
+{
+    // The longest number written here has 16 digits (below 2^52).
+    constexpr unsigned int kAll = 16;
+    const std::vector<int>& sizes = s.groupSizes;
+    if (s.format != eNFNumber || sizes.empty() || sizes[0] == 0) {
+        m_ungroupedDigits = kAll;
+    } else if (sizes[0] > 0) {
+        // Grouped from more than the first group's digits, and from at
+        // least first group + minimum grouping digits.
+        const long long first = sizes[0];
+        const long long atLeast = first + s.minimumGroupingDigits;
+        const long long ungrouped = atLeast - 1 > first ? atLeast - 1 : first;
+        m_ungroupedDigits = static_cast<unsigned int>(ungrouped < kAll ? ungrouped : kAll);
+    }
+    // A negative first group size stays FormatNumber's.
+}
 
 class NumberFormatter {
 public:

@@ -188,13 +188,14 @@ int DegreePrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dime
 
     const int p = formatter.GetNumberDecimalPrecision();
     const dms::Split s = dms::split(a, p);
-    int n = formatter.FormatNumber(s.degrees, buffer + pos, room(capacity, pos), s.degreeFlags);
+    const WholeNumberWriter whole(formatter.GetNumberSettings());
+    int n = whole.Write(s.degrees, buffer + pos, room(capacity, pos), s.degreeFlags);
     if (n <= 0)
         return n;
     pos += static_cast<unsigned int>(n);
     buffer[pos - 1] = m_degreeSign ? L'\u00B0' : L'd';
     if (p >= 1) {
-        n = formatter.FormatNumber(s.minutes, buffer + pos, room(capacity, pos), kWholeNumber);
+        n = whole.Write(s.minutes, buffer + pos, room(capacity, pos), kWholeNumber);
         if (n <= 0)
             return n;
         pos += static_cast<unsigned int>(n);
@@ -204,7 +205,7 @@ int DegreePrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dime
         if (p >= 5)
             n = writeDecimalSeconds(formatter, s, buffer + pos, room(capacity, pos));
         else
-            n = formatter.FormatNumber(s.seconds, buffer + pos, room(capacity, pos), kWholeNumber);
+            n = whole.Write(s.seconds, buffer + pos, room(capacity, pos), kWholeNumber);
         if (n <= 0)
             return n;
         pos += static_cast<unsigned int>(n);

@@ -33,12 +33,14 @@ unsigned int room(unsigned int capacity, unsigned int pos)
 // value is a pure fraction), the separator, then numerator/denominator.
 // Returns the characters used including the last terminator, or <= 0. A
 // whole number keeps its terminator, so the caller decides what follows.
-int writeFraction(const UnitsFormatterImp& formatter, const feetinches::Fraction& f,
+// Inlined by force: as a call of its own its frame cost a tenth of the
+// fraction.
+[[gnu::always_inline]] inline int writeFraction(const WholeNumberWriter& whole, const feetinches::Fraction& f,
                   wchar_t* buffer, unsigned int capacity, wchar_t separator)
 {
     unsigned int pos = 0;
     if (f.showWhole) {
-        const int n = formatter.FormatNumber(f.whole, buffer, capacity, kWholeNumber);
+        const int n = whole.Write(f.whole, buffer, capacity, kWholeNumber);
         if (n <= 0)
             return n;
         pos = static_cast<unsigned int>(n);
@@ -46,12 +48,12 @@ int writeFraction(const UnitsFormatterImp& formatter, const feetinches::Fraction
             return n;
         buffer[pos - 1] = separator;
     }
-    int n = formatter.FormatNumber(f.numerator, buffer + pos, room(capacity, pos), kWholeNumber);
+    int n = whole.Write(f.numerator, buffer + pos, room(capacity, pos), kWholeNumber);
     if (n <= 0)
         return n;
     pos += static_cast<unsigned int>(n);
     buffer[pos - 1] = L'/';
-    n = formatter.FormatNumber(f.denominator, buffer + pos, room(capacity, pos), kWholeNumber);
+    n = whole.Write(f.denominator, buffer + pos, room(capacity, pos), kWholeNumber);
     if (n <= 0)
         return n;
     pos += static_cast<unsigned int>(n);
@@ -261,9 +263,10 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
     if (prepared != 0)
         return prepared;
 
+    const WholeNumberWriter whole(formatter.GetNumberSettings());
     unsigned int pos = 0;
     if (m_hasFeet) {
-        const int n = formatter.FormatNumber(s.major, buffer, capacity, s.majorFlags);
+        const int n = whole.Write(s.major, buffer, capacity, s.majorFlags);
         if (n <= 0)
             return n;
         pos = static_cast<unsigned int>(n);
@@ -276,7 +279,7 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
     }
     int n;
     if (m_fraction) {
-        n = writeFraction(formatter, feetinches::splitFraction(s.minor, s.denominator),
+        n = writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator),
                           buffer + pos, room(capacity, pos), m_dash ? L'-' : L' ');
     } else {
         n = formatter.FormatNumber(s.minor, buffer + pos, room(capacity, pos), 0);
@@ -305,7 +308,8 @@ int PrimeDoublePrimeSymbol2::FormatPart(int part, double value, const DimensionT
         return formatter.FormatNumber(s.major, buffer, capacity, s.majorFlags);
     if (!m_fraction)
         return formatter.FormatNumber(s.minor, buffer, capacity, 0);
-    return writeFraction(formatter, feetinches::splitFraction(s.minor, s.denominator), buffer,
+    return writeFraction(WholeNumberWriter(formatter.GetNumberSettings()),
+                         feetinches::splitFraction(s.minor, s.denominator), buffer,
                          capacity, L' ');
 }
 
