@@ -398,22 +398,8 @@ int NumberFormatter::FormatFraction(const NumberSettings& /*settings*/, double v
     return static_cast<int>(used);
 }
 
-void NumberFormatter::ReduceBinaryFraction(double& numerator, double& denominator)
+void NumberFormatter::ReduceFractionByDivision(double& numerator, double& denominator)
 {
-    // Whole numbers below 2^53 other than zero are halved as integers,
-    // which is exact and spares a fmod a step; the rest keep the general
-    // loop (zero keeps its sign there).
-    constexpr double kTwoToThe53 = 9007199254740992.0;
-    if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53
-        && static_cast<double>(static_cast<std::int64_t>(numerator)) == numerator) {
-        auto n = static_cast<std::int64_t>(numerator);
-        while (n % 2 == 0 && denominator > 1.0) {
-            n /= 2;
-            denominator /= 2.0;
-        }
-        numerator = static_cast<double>(n);
-        return;
-    }
     while (std::fmod(numerator, 2.0) == 0.0 && denominator > 1.0) {
         numerator /= 2.0;
         denominator /= 2.0;

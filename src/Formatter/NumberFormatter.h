@@ -180,7 +180,30 @@ public:
     /// Lowest terms of numerator / denominator, a power of two: both are
     /// halved while the numerator is an even whole number and the
     /// denominator above 1. A numerator that is not finite stays as it is.
-    static void ReduceBinaryFraction(double& numerator, double& denominator);
+    /// Inline: each fraction of a compound notation asks it.
+    static void ReduceBinaryFraction(double& numerator, double& denominator)
+    {
+        // Whole numbers below 2^53 other than zero are halved as integers,
+        // which is exact and spares a fmod a step; the rest keep the
+        // general loop (zero keeps its sign there). Halving the denominator
+        // by * 0.5 gives the same double as / 2.0, without the division.
+        constexpr double kTwoToThe53 = 9007199254740992.0;
+        if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53
+            && static_cast<double>(static_cast<std::int64_t>(numerator)) == numerator) {
+            auto n = static_cast<std::int64_t>(numerator);
+            while (n % 2 == 0 && denominator > 1.0) {
+                n /= 2;
+                denominator *= 0.5;
+            }
+            numerator = static_cast<double>(n);
+            return;
+        }
+        ReduceFractionByDivision(numerator, denominator);
+    }
+
+private:
+    /// The general halving loop, for numerators the integer way leaves.
+    static void ReduceFractionByDivision(double& numerator, double& denominator);
 };
 
 } // namespace norvel::platform::core::units
