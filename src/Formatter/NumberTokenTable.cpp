@@ -1,27 +1,86 @@
 // NumberTokenTable: number-token strings to kinds, longest prefix first.
 #include "Formatter/NumberTokenTable.h"
 
-#include "Formatter/WideText.h"
-#include "Parser/TextTrie.h"
-
-#include <map>
+#include <algorithm>
 
 namespace norvel::platform::core::units {
 
 namespace {
 
-// The trie stores pointers; every entry points at one of these, unowned.
-int* KindValue(int kind)
+// A formatter has about sixteen entries of one to three characters, and
+// every formatter makes its own table: a small array that is searched
+// whole costs a fraction of a tree with a node per character, and the
+// short strings sit inside their array elements.
+constexpr std::size_t kUsualEntries = 16;
+
+// The key as the look-up compares it: each element as one UTF-16 code unit.
+std::u16string LookupKey(const std::wstring& key)
 {
-    static int kinds[eNTExponent + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    return (kind >= 0 && kind <= eNTExponent) ? &kinds[kind] : nullptr;
+    std::u16string units(key.size(), u'\0');
+    std::transform(key.begin(), key.end(), units.begin(),
+                   [](wchar_t c) { return static_cast<char16_t>(static_cast<unsigned short>(c)); });
+    return units;
 }
+
+// Reads a caller's wide text as UTF-16: an element above 0xFFFF yields a
+// surrogate pair and an entry may only end between elements; an element
+// beyond Unicode reads as U+FFFD.
+class WideUnits
+{
+public:
+    explicit WideUnits(const wchar_t* text) : m_text(text) {}
+
+    bool Next(char16_t& c)
+    {
+        if (m_pendingLow) {
+            c = m_pendingLow;
+            m_pendingLow = 0;
+            ++m_pos;
+            return true;
+        }
+        if (m_text[m_pos] == 0)
+            return false;
+        const auto e = static_cast<unsigned long>(m_text[m_pos]);
+        if (e > 0xFFFF && e <= 0x10FFFF) {
+            c = static_cast<char16_t>(0xD800 + ((e - 0x10000) >> 10));
+            m_pendingLow = static_cast<char16_t>(0xDC00 + ((e - 0x10000) & 0x3FF));
+            return true;
+        }
+        c = static_cast<char16_t>(e > 0x10FFFF ? 0xFFFD : e);
+        ++m_pos;
+        return true;
+    }
+    bool AtBoundary() const { return m_pendingLow == 0; }
+    int Consumed() const { return m_pos; }
+
+private:
+    const wchar_t* m_text;
+    int m_pos = 0;
+    char16_t m_pendingLow = 0;
+};
 
 } // namespace
 
 struct NumberTokenTable::Data {
-    TextTrie<int> trie;
-    std::map<std::wstring, int> entries; // the trie's entries, for the ASCII answers
+    struct Entry {
+        std::wstring key;
+        int kind;
+    };
+    struct LookupEntry {
+        std::u16string key;
+        int kind;
+    };
+    // The entries as they were entered, for the ASCII answers; and the
+    // entries by their UTF-16 keys, which the look-ups search. The two
+    // differ only for an element that is no UTF-16 code unit.
+    std::vector<Entry> entries;
+    std::vector<LookupEntry> lookup;
+
+    Data()
+    {
+        entries.reserve(kUsualEntries);
+        lookup.reserve(kUsualEntries);
+    }
 };
 
 void NumberTokenTable::MakeAsciiAnswers()
@@ -31,17 +90,17 @@ void NumberTokenTable::MakeAsciiAnswers()
     int single[128];
     for (int& kind : single)
         kind = kNone;
-    for (const auto& entry : d->entries) {
-        const std::wstring& key = entry.first;
+    for (const Data::Entry& entry : d->entries) {
+        const std::wstring& key = entry.key;
         if (key.empty()) {
-            emptyKind = entry.second;
+            emptyKind = entry.kind;
             continue;
         }
         const wchar_t first = key[0];
         if (first <= 0 || first >= 128)
             continue;
         if (key.size() == 1)
-            single[first] = entry.second;
+            single[first] = entry.kind;
         else
             longer[first] = true;
     }
@@ -82,18 +141,37 @@ NumberTokenTable::~NumberTokenTable() = default;
 
 void NumberTokenTable::Enter(const std::wstring& key, int kind)
 {
-    if (int* value = KindValue(kind)) {
-        d->trie.Insert(widetext::ToQString(key), value, false, true);
-        d->entries[key] = kind;
-        Unsettle();
-    }
+    if (kind < 0 || kind > eNTExponent)
+        return;
+    std::u16string units = LookupKey(key);
+    auto found = std::find_if(d->lookup.begin(), d->lookup.end(),
+                              [&](const Data::LookupEntry& e) { return e.key == units; });
+    if (found != d->lookup.end())
+        found->kind = kind;
+    else
+        d->lookup.push_back({std::move(units), kind});
+    auto entry = std::find_if(d->entries.begin(), d->entries.end(),
+                              [&](const Data::Entry& e) { return e.key == key; });
+    if (entry != d->entries.end())
+        entry->kind = kind;
+    else
+        d->entries.push_back({key, kind});
+    Unsettle();
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
-    d->entries.erase(key);
+    d->entries.erase(std::remove_if(d->entries.begin(), d->entries.end(),
+                                    [&](const Data::Entry& e) { return e.key == key; }),
+                     d->entries.end());
     Unsettle();
-    return d->trie.Remove(widetext::ToQString(key)) == 0;
+    const std::u16string units = LookupKey(key);
+    const auto found = std::find_if(d->lookup.begin(), d->lookup.end(),
+                                    [&](const Data::LookupEntry& e) { return e.key == units; });
+    if (found == d->lookup.end())
+        return false;
+    d->lookup.erase(found);
+    return true;
 }
 
 void NumberTokenTable::Unsettle()
@@ -115,20 +193,41 @@ void NumberTokenTable::Settle()
 
 int NumberTokenTable::Find(const std::wstring& key) const
 {
-    const int* value = d->trie.Find(widetext::ToQString(key));
-    return value ? *value : -1;
+    const std::u16string units = LookupKey(key);
+    for (const Data::LookupEntry& e : d->lookup) {
+        if (e.key == units)
+            return e.kind;
+    }
+    return -1;
 }
 
 int NumberTokenTable::FindLongestEntry(const wchar_t* text, int& length) const
 {
     if (!text)
         return -1;
-    int found = 0;
-    const int* value = d->trie.FindLongest(text, &found);
-    if (!value)
-        return -1;
-    length = found;
-    return *value;
+    // Keys are unique, so of the entries that match, the one with the most
+    // code units is the one answer; the empty key matches with length 0.
+    int bestKind = -1;
+    int bestUnits = -1;
+    int bestLength = 0;
+    for (const Data::LookupEntry& e : d->lookup) {
+        const int units = static_cast<int>(e.key.size());
+        if (units <= bestUnits)
+            continue;
+        WideUnits reader(text);
+        char16_t c = 0;
+        int i = 0;
+        while (i < units && reader.Next(c) && c == e.key[static_cast<std::size_t>(i)])
+            ++i;
+        if (i < units || !reader.AtBoundary())
+            continue;
+        bestKind = e.kind;
+        bestUnits = units;
+        bestLength = reader.Consumed();
+    }
+    if (bestKind >= 0)
+        length = bestLength;
+    return bestKind;
 }
 
 } // namespace norvel::platform::core::units
