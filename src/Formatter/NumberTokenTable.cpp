@@ -137,6 +137,17 @@ NumberTokenTable::NumberTokenTable() : d(new Data)
         plain = ePlainOther;
 }
 
+NumberTokenTable::NumberTokenTable(const NumberTokenTable& other)
+    : d(new Data(*other.d)),
+      m_groupSizes(other.m_groupSizes),
+      m_minimumGrouping(other.m_minimumGrouping),
+      m_acceptShorterGrouped(other.m_acceptShorterGrouped),
+      m_settled(other.m_settled)
+{
+    std::copy(std::begin(other.m_ascii), std::end(other.m_ascii), std::begin(m_ascii));
+    std::copy(std::begin(other.m_plain), std::end(other.m_plain), std::begin(m_plain));
+}
+
 NumberTokenTable::~NumberTokenTable() = default;
 
 void NumberTokenTable::Enter(const std::wstring& key, int kind)

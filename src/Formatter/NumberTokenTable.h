@@ -22,7 +22,8 @@ class NumberTokenTable {
 public:
     NumberTokenTable();
     ~NumberTokenTable();
-    NumberTokenTable(const NumberTokenTable&) = delete;
+    /// A table of the same entries and answers, sharing nothing with other.
+    NumberTokenTable(const NumberTokenTable& other);
     NumberTokenTable& operator=(const NumberTokenTable&) = delete;
 
     /// Enters key with kind, replacing the kind it had. The empty key is valid
@@ -100,7 +101,7 @@ private:
     // answers is made again by Settle once the entries have changed.
     enum : signed char { kNone = -1, kAsk = -2 };
     struct AsciiAnswer {
-        signed char kind = kAsk; // kNone, kAsk (the tree decides) or the kind
+        signed char kind = kAsk; // kNone, kAsk (the entries decide) or the kind
         signed char length = 0;
     };
 

@@ -10,21 +10,43 @@
 
 namespace norvel::platform::core::units {
 
-UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
-{
-    // The number reader depends on this order only where two settings share
-    // a string: the later entry takes the string over.
-    for (int k = 0; k < 10; ++k)
-        m_numberTokens.Enter(m_number.Digit(k), k);
-    m_numberTokens.Enter(L"e", eNTExponent);
-    m_numberTokens.Enter(L"E", eNTExponent);
-    m_numberTokens.Enter(m_number.positiveSign, eNTPositiveSign);
-    m_numberTokens.Enter(m_number.negativeSign, eNTNegativeSign);
-    m_numberTokens.Enter(m_number.groupSeparator, eNTGroupSeparator);
-    m_numberTokens.Enter(m_number.decimalSeparator, eNTDecimalSeparator);
-    m_numberTokens.SetGroupSizes(m_number.groupSizes);
-    m_numberTokens.Settle();
+namespace {
 
+// The number tokens of settings. The number reader depends on this order
+// only where two settings share a string: the later entry takes the string
+// over.
+void EnterNumberTokens(NumberTokenTable& tokens, const NumberSettings& number)
+{
+    for (int k = 0; k < 10; ++k)
+        tokens.Enter(number.Digit(k), k);
+    tokens.Enter(L"e", eNTExponent);
+    tokens.Enter(L"E", eNTExponent);
+    tokens.Enter(number.positiveSign, eNTPositiveSign);
+    tokens.Enter(number.negativeSign, eNTNegativeSign);
+    tokens.Enter(number.groupSeparator, eNTGroupSeparator);
+    tokens.Enter(number.decimalSeparator, eNTDecimalSeparator);
+    tokens.SetGroupSizes(number.groupSizes);
+    tokens.Settle();
+}
+
+// Every formatter starts from the default settings, so their tokens are
+// entered once for the process and each formatter takes a copy of its own.
+const NumberTokenTable& DefaultNumberTokens()
+{
+    // Kept to the end of the process: formatters may be made during exit.
+    static const NumberTokenTable* const tokens = [] {
+        auto* defaults = new NumberTokenTable;
+        EnterNumberTokens(*defaults, NumberSettings());
+        return defaults;
+    }();
+    return *tokens;
+}
+
+} // namespace
+
+UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
+    : m_numberTokens(DefaultNumberTokens())
+{
     SetUpLocale(locale);
 }
 

@@ -126,4 +126,27 @@ TEST(NumberTokenAnswers, LongestEntryIsThePrefixTreesAnswer)
     }
 }
 
+
+// Formatters start from one table entered for the process; each must have a
+// copy of its own, which a change of its settings leaves the others' alone.
+TEST(NumberTokenAnswers, EachFormatterChangesOnlyItsOwnTable)
+{
+    UnitsFormatterImp changed(L"en-US");
+    UnitsFormatterImp other(L"en-US");
+    changed.SetNumberDecimalSeparator(L",");
+    changed.SetNegativeSign(L"minus");
+    UnitsFormatterImp later(L"en-US");
+    for (const UnitsFormatterImp* f : {&other, &later}) {
+        int length = -7;
+        EXPECT_EQ(f->GetNumberTokenTable().FindLongest(L",5", length), eNTGroupSeparator);
+        EXPECT_EQ(f->GetNumberTokenTable().FindLongest(L".5", length), eNTDecimalSeparator);
+        EXPECT_EQ(f->GetNumberTokenTable().FindLongest(L"-5", length), eNTNegativeSign);
+        EXPECT_EQ(f->GetNumberTokenTable().Find(L"minus"), -1);
+    }
+    int length = -7;
+    EXPECT_EQ(changed.GetNumberTokenTable().FindLongest(L",5", length), eNTDecimalSeparator);
+    EXPECT_EQ(changed.GetNumberTokenTable().FindLongest(L"minus5", length), eNTNegativeSign);
+    EXPECT_EQ(length, 5);
+}
+
 } // namespace
