@@ -352,6 +352,17 @@ std::u16string TextTrieCore::FromWide(const wchar_t* key)
 void TextTrieCore::FromWide(const wchar_t* key, std::u16string& out)
 {
     out.clear();
+    // A text of UTF-16 units only, as the symbols' texts are, is the same
+    // units: copied in one pass, without the reader's surrogate work.
+    std::size_t size = 0;
+    while (key[size] != 0 && static_cast<unsigned long>(key[size]) <= 0xFFFF)
+        ++size;
+    if (key[size] == 0) {
+        out.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<char16_t>(key[i]);
+        return;
+    }
     WideReader reader(key, -1);
     char16_t c = 0;
     while (reader.Next(c))
