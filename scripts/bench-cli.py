@@ -4,6 +4,9 @@ benchmark programs, written as Google Benchmark JSON for bench-report.py:
 
   CLI/nvunits_convert   one `nvunits convert "12.5 m/s" km/h` process, beside
   Baseline/units_convert   one GNU `units -t '12.5 m/s' km/hr` process;
+  Baseline/Qt_Core_process a process that only loads Qt Core and writes one
+                        number with it (qt_core_process): the floor of the
+                        tool's start-up, shown beside the pair;
   CLI/nvunits_batch     `nvunits --batch convert km/h` over 1 M lines of
                         "123.456 m/s", beside
   Baseline/C_batch      the same job in C (batch_convert_c: strtod and a
@@ -124,6 +127,7 @@ def main():
 
     nvunits = os.path.join(args.bin, "nvunits")
     c_batch = os.path.join(args.bin, "batch_convert_c")
+    qt_core = os.path.join(args.bin, "qt_core_process")
     units = shutil.which("units")
     work = tempfile.mkdtemp(prefix="bench-cli-")
     batch_in = os.path.join(work, "in.txt")
@@ -133,26 +137,29 @@ def main():
 
     convert = Case("CLI/nvunits_convert", [nvunits, "convert", "12.5 m/s", "km/h"], expect(b"45.00 km/h\n"))
     gnu = Case("Baseline/units_convert", [units or "units", "-t", "12.5 m/s", "km/hr"], expect(b"45\n"))
+    floor = Case("Baseline/Qt_Core_process", [qt_core], expect(b"45.00\n"))
     batch = Case("CLI/nvunits_batch", [nvunits, "--batch", "convert", "km/h"], expect(batch_expected),
                  batch_in, os.path.join(work, "nvunits.out"))
     c = Case("Baseline/C_batch", [c_batch], expect(batch_expected), batch_in, os.path.join(work, "c.out"))
-    for case, path in ((convert, nvunits), (gnu, units), (batch, nvunits), (c, c_batch)):
+    for case, path in ((convert, nvunits), (gnu, units), (floor, qt_core), (batch, nvunits), (c, c_batch)):
         if not path or not os.access(path, os.X_OK):
-            case.error = f"{path or 'units'} is not there (GNU units comes with scripts/install-deps.sh)"
+            where = "GNU units comes with scripts/install-deps.sh" if case is gnu else "the bench build makes it"
+            case.error = f"{path or 'units'} is not there ({where})"
 
     # One checked run of each before any timing, then the pairs alternate.
-    for case in (convert, gnu, batch, c):
+    for case in (convert, gnu, floor, batch, c):
         case.run()
         case.times.clear()
     for _ in range(args.runs):
         convert.run()
         gnu.run()
+        floor.run()
     for _ in range(args.batch_runs):
         batch.run()
         c.run()
 
     if args.callgrind:
-        for case in (convert, gnu):
+        for case in (convert, gnu, floor):
             if not case.error:
                 case.instructions = callgrind_total(case.argv)
         short, long = 1000, 11000
@@ -169,9 +176,9 @@ def main():
                 case.instructions = (counts[1] - counts[0]) / (long - short) * LINES
 
     with open(args.out, "w") as f:
-        json.dump({"benchmarks": [e for case in (convert, gnu, batch, c) for e in case.entries()]}, f, indent=1)
+        json.dump({"benchmarks": [e for case in (convert, gnu, floor, batch, c) for e in case.entries()]}, f, indent=1)
     shutil.rmtree(work, ignore_errors=True)
-    for case in (convert, gnu, batch, c):
+    for case in (convert, gnu, floor, batch, c):
         if case.error:
             print(f"bench-cli: {case.name} FAILED: {case.error}", file=sys.stderr)
         else:

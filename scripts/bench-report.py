@@ -52,6 +52,13 @@ TARGETS = [
 ]
 
 
+# Ratios shown beside the targets to explain them, with no target of their
+# own: (label, numerator, denominator).
+REFERENCES = [
+    ("A process that only loads Qt Core / GNU units -t, cpu", "Baseline/Qt_Core_process", "Baseline/units_convert"),
+    ("One nvunits convert process / a process that only loads Qt Core, cpu", "CLI/nvunits_convert", "Baseline/Qt_Core_process"),
+]
+
 def base_name(run_name):
     """The case name without Google Benchmark's decorations."""
     return re.sub(r"(/iterations:\d+|/manual_time|/repeats:\d+|/real_time)+$", "", run_name)
@@ -233,6 +240,15 @@ def main():
             line += f" {by_count:8.3f} {agree:5.2f}x" + (" DISAGREES" if agree > AGREEMENT else "")
         print(line.rstrip())
 
+    for label, num, den in REFERENCES:
+        a, b = medians.get(num), medians.get(den)
+        if not a or not b or "error" in a or "error" in b:
+            print(f"{label:56} {'n/a':>12} {'':>10} {'':>10}  (reference)")
+            continue
+        line = f"{label:56} {a['ns'] / b['ns']:12.3f} {'':>10} {'':>10}  (reference)"
+        if counts.get(num) and counts.get(den):
+            line += f" {counts[num] / counts[den]:8.3f}"
+        print(line.rstrip())
     print(f"{missed} target(s) missed" if missed else "all targets met")
     if failed:
         print(f"{len(failed)} case(s) FAILED their check, no figure reported: {', '.join(failed)}")
