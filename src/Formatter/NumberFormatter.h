@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,25 @@ public:
         if (numerator != 0.0 && std::fabs(numerator) < kTwoToThe53
             && static_cast<double>(static_cast<std::int64_t>(numerator)) == numerator) {
             auto n = static_cast<std::int64_t>(numerator);
+            // An odd numerator is in lowest terms already.
+            if (n % 2 != 0)
+                return;
+            // A denominator 2^p with p >= 0, the usual case, is halved
+            // min(trailing zero bits of n, p) times at once: the loop below
+            // would stop at the first odd numerator or at 1.
+            std::uint64_t bits;
+            std::memcpy(&bits, &denominator, sizeof bits);
+            constexpr std::uint64_t kMantissa = (std::uint64_t{1} << 52) - 1;
+            constexpr int kBias = 1023;
+            const int biased = static_cast<int>(bits >> 52); // sign bit included: negative fails below
+            if ((bits & kMantissa) == 0 && biased >= kBias && biased < 2047) {
+                const int zeros = __builtin_ctzll(static_cast<std::uint64_t>(n));
+                const int halvings = zeros < biased - kBias ? zeros : biased - kBias;
+                bits -= static_cast<std::uint64_t>(halvings) << 52;
+                std::memcpy(&denominator, &bits, sizeof bits);
+                numerator = static_cast<double>(n >> halvings);
+                return;
+            }
             while (n % 2 == 0 && denominator > 1.0) {
                 n /= 2;
                 denominator *= 0.5;

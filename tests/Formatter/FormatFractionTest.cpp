@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace norvel::platform::core::units;
 
@@ -117,3 +122,56 @@ TEST(FormatFraction, InfinityAndNanAreWrittenWithoutAFraction)
     EXPECT_EQ(Fraction(f, -inf).text, L"-inf ");
     EXPECT_EQ(Fraction(f, std::numeric_limits<double>::quiet_NaN()).text, L"nan ");
 }
+
+// Lowest terms against the plain halving loop it stands for (halve both
+// while the numerator is even and the denominator above 1), compared bit
+// for bit: powers of two of every size, denominators that are not powers
+// of two, below 1, negative, zero, subnormal or not finite, and numerators
+// even, odd, negative, huge or not whole. (An infinite denominator over a
+// zero numerator never ends the loop; no caller has one.)
+TEST(ReduceBinaryFraction, SameAsTheHalvingLoop)
+{
+    const auto reference = [](double n, double d) {
+        while (std::fmod(n, 2.0) == 0.0 && d > 1.0) {
+            n /= 2.0;
+            d /= 2.0;
+        }
+        return std::pair<double, double>(n, d);
+    };
+    const auto bitsOf = [](double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> numerators = {0.0, -0.0, 1.0, -1.0, 3.0, 0.5, 2.5, 1e300, -inf, inf,
+                                      std::numeric_limits<double>::quiet_NaN(), 9007199254740992.0,
+                                      9007199254740990.0, -9007199254740990.0, 4503599627370496.0};
+    for (int k = 0; k < 62; ++k) {
+        const double p = std::ldexp(1.0, k);
+        for (const double odd : {1.0, 3.0, 5.0, 7.0, 255.0, 1023.0}) {
+            if (odd * p < 9.1e15) {
+                numerators.push_back(odd * p);
+                numerators.push_back(-odd * p);
+            }
+        }
+    }
+    std::vector<double> denominators = {1.0, 2.0, 0.5, 0.25, 0.0, -0.0, -4.0, 3.0, 6.0, 12.0, 1.5, 1e300,
+                                        -inf, std::numeric_limits<double>::quiet_NaN(),
+                                        std::numeric_limits<double>::denorm_min(),
+                                        std::numeric_limits<double>::max()};
+    for (int k = -3; k < 1024; k += 7)
+        denominators.push_back(std::ldexp(1.0, k));
+    denominators.push_back(std::ldexp(1.0, 1023));
+    for (const double n0 : numerators) {
+        for (const double d0 : denominators) {
+            double n = n0;
+            double d = d0;
+            NumberFormatter::ReduceBinaryFraction(n, d);
+            const std::pair<double, double> expected = reference(n0, d0);
+            ASSERT_EQ(bitsOf(n), bitsOf(expected.first)) << n0 << " / " << d0;
+            ASSERT_EQ(bitsOf(d), bitsOf(expected.second)) << n0 << " / " << d0;
+        }
+    }
+}
+
