@@ -130,6 +130,24 @@ void TextTrieCore::Clear()
     ReleaseSubtree(m_root);
     m_root.children.clear();
     m_count = 0;
+    IndexRoot();
+}
+
+void TextTrieCore::IndexRootChild(char16_t first)
+{
+    if (first >= kRootIndexSize)
+        return;
+    const auto it = m_root.children.find(first);
+    m_rootIndex[first] = it != m_root.children.end() ? it->second.get() : nullptr;
+}
+
+void TextTrieCore::IndexRoot()
+{
+    std::fill(std::begin(m_rootIndex), std::end(m_rootIndex), nullptr);
+    for (const auto& child : m_root.children) {
+        if (child.first < kRootIndexSize)
+            m_rootIndex[child.first] = child.second.get();
+    }
 }
 
 void TextTrieCore::CopyNode(const Node& from, Node& to)
@@ -152,6 +170,7 @@ void TextTrieCore::CopyFrom(const TextTrieCore& other)
     Clear();
     CopyNode(other.m_root, m_root);
     m_count = other.m_count;
+    IndexRoot();
 }
 
 void TextTrieCore::MergeWithOnlyChild(Node& node)
@@ -207,6 +226,8 @@ int TextTrieCore::Insert(const char16_t* key, int size, void* value, bool owned,
         node = child;
         i += static_cast<int>(j);
     }
+    if (size > 0)
+        IndexRootChild(key[0]); // a new leaf or a split edge may now hang there
 
     if (node->value) {
         if (!replace)
@@ -276,6 +297,7 @@ int TextTrieCore::Remove(const char16_t* key, int size)
     } else if (node->children.size() == 1) {
         MergeWithOnlyChild(*node);
     }
+    IndexRootChild(key[0]);
     return 0;
 }
 
@@ -287,10 +309,16 @@ void* TextTrieCore::Walk(Reader& reader, int* length) const
     int bestLength = 0;
     char16_t c = 0;
     while (reader.Next(c)) {
-        auto it = node->children.find(c);
-        if (it == node->children.end())
+        const Node* child = nullptr;
+        if (node == &m_root && c < kRootIndexSize) {
+            child = m_rootIndex[c];
+        } else {
+            const auto it = node->children.find(c);
+            if (it != node->children.end())
+                child = it->second.get();
+        }
+        if (!child)
             break;
-        const Node* child = it->second.get();
         bool matched = true;
         for (std::size_t j = 1; j < child->label.size(); ++j) {
             if (!reader.Next(c) || c != child->label[j]) {

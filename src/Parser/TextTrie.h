@@ -96,10 +96,18 @@ private:
     void ReleaseSubtree(Node& node);
     static void MergeWithOnlyChild(Node& node);
     static void CopyNode(const Node& from, Node& to);
+    void IndexRootChild(char16_t first);
+    void IndexRoot();
+
+    // Every look-up starts at the root, which has the most children by far
+    // (a parse table's root has one per first character of its texts); an
+    // ASCII first code unit finds its child here without a search.
+    static constexpr int kRootIndexSize = 128;
 
     Deleter m_deleter;
     Node m_root;
     int m_count = 0;
+    const Node* m_rootIndex[kRootIndexSize] = {};
 };
 
 /// Longest-prefix table from texts to values of type T.
