@@ -327,6 +327,71 @@ TEST(TextTrie, AgreesWithBruteForceUnderRandomEdits)
     }
 }
 
+// The first code unit of a text is looked up differently from the rest, and
+// a root child disappears as soon as the last key under it goes. Short keys
+// over first units inside and outside ASCII, with clears and copies among
+// the edits, keep adding and emptying the root; the oracle is a plain map.
+TEST(TextTrie, FirstCodeUnitsStayFoundWhileTheRootChanges)
+{
+    std::mt19937 rng(2468);
+    std::vector<Base> values;
+    for (int i = 0; i < 16; ++i)
+        values.emplace_back(i + 1);
+    const char16_t alphabet[] = {u'a', u'b', u'\u00B5', u'\u2126'};
+    auto randomText = [&](int maxLength) {
+        std::uniform_int_distribution<int> len(0, maxLength), ch(0, 3);
+        std::u16string s(static_cast<std::size_t>(len(rng)), u'a');
+        for (auto& c : s)
+            c = alphabet[ch(rng)];
+        return s;
+    };
+    auto expectAgrees = [](const TextTrie<Base>& trie, const std::map<std::u16string, Base*>& oracle,
+                           const std::u16string& text, int step) {
+        Base* expected = nullptr;
+        int expectedLength = -1;
+        for (std::size_t n = 0; n <= text.size(); ++n) {
+            auto it = oracle.find(text.substr(0, n));
+            if (it != oracle.end()) {
+                expected = it->second;
+                expectedLength = static_cast<int>(n);
+            }
+        }
+        int length = -1;
+        ASSERT_EQ(trie.FindLongest(text.c_str(), &length), expected) << "step " << step;
+        ASSERT_EQ(length, expectedLength) << "step " << step;
+        const std::wstring wide(text.begin(), text.end());
+        length = -1;
+        ASSERT_EQ(trie.FindLongest(wide.c_str(), &length), expected) << "wide, step " << step;
+        ASSERT_EQ(length, expectedLength) << "wide, step " << step;
+    };
+
+    TextTrie<Base> trie;
+    TextTrie<Base> copy;
+    std::map<std::u16string, Base*> oracle;
+    for (int step = 0; step < 3000; ++step) {
+        const int op = std::uniform_int_distribution<int>(0, 99)(rng);
+        const std::u16string key = randomText(2);
+        if (op < 45) {
+            Base* value = &values[std::uniform_int_distribution<int>(0, 15)(rng)];
+            if (trie.Insert(key, value, false, false) == 0)
+                oracle.emplace(key, value);
+        } else if (op < 98) {
+            trie.Remove(QString::fromStdU16String(key));
+            oracle.erase(key);
+        } else {
+            trie.Clear();
+            oracle.clear();
+        }
+        for (int i = 0; i < 3; ++i)
+            expectAgrees(trie, oracle, randomText(3), step);
+        if (step % 97 == 0) {
+            copy.CopyFrom(trie);
+            for (int i = 0; i < 8; ++i)
+                expectAgrees(copy, oracle, randomText(3), step);
+        }
+    }
+}
+
 TEST(TextTrie, BoundedWideTextStopsAtSizeOrTerminator)
 {
     TextTrie<Base> trie;
