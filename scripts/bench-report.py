@@ -26,7 +26,9 @@ import tempfile
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 # (label, numerator, denominator or None for an absolute figure, must, aim, kind)
-# kind: "ratio" of two medians; "time", "bytes" or "ir" (instructions, with
+# kind: "ratio" of two medians; "ratio_ir", a ratio the target states in
+# instructions: of the counts with --callgrind (the time ratio beside it),
+# else of the medians; "time", "bytes" or "ir" (instructions, with
 # --callgrind) of one case; "per_term": the difference of two cases of n1 and
 # n2 terms (numerator "case@n1", denominator "case@n2") per term, in
 # instructions with --callgrind, else in time.
@@ -40,12 +42,12 @@ TARGETS = [
     # targets are on the rest of the heap.
     ("Heap held by one built locale, translation files apart", "Memory/built_locale_without_translation_files", None, 300 * 1024, 150 * 1024, "bytes"),
     ("Heap added by a further locale (de-DE after en-US), translation files apart", "Memory/second_locale_without_translation_files", None, 300 * 1024, 150 * 1024, "bytes"),
-    ('Format "12.50 m" / (to_chars + append)', "Format/meters", "Baseline/to_chars_append", 1.2, 1.0, "ratio"),
+    ('Format "12.50 m" / (to_chars + append), instructions', "Format/meters", "Baseline/to_chars_append", 1.2, 1.0, "ratio_ir"),
     ('Format "12.50 m" / (snprintf + append)', "Format/meters", "Baseline/snprintf_append", 1.0, 0.6, "ratio"),
     ('Format "12.50 m" / ICU LocalizedNumberFormatter', "Format/meters", "Baseline/ICU_LocalizedNumberFormatter", 0.3, 0.2, "ratio"),
     ('Format feet-inches fraction / Format "12.50 m"', "Format/feet_inches_fraction", "Format/meters", 1.5, 1.2, "ratio"),
-    ('Parse "12.5" for a length / strtod', "Parse/number", "Baseline/strtod", 1.0, 0.6, "ratio"),
-    ('Parse "12.5 m/s" / UDUNITS-2 parse + convert', "Parse/velocity", "Baseline/UDUNITS2_parse_convert", 0.12, 0.08, "ratio"),
+    ('Parse "12.5" for a length / strtod, instructions', "Parse/number", "Baseline/strtod", 1.0, 0.6, "ratio_ir"),
+    ('Parse "12.5 m/s" / UDUNITS-2 parse + convert, instructions', "Parse/velocity", "Baseline/UDUNITS2_parse_convert", 0.12, 0.08, "ratio_ir"),
     ("Per term of a long expression (m\u00b7m/m\u00b7...), instructions", "Parse/long_expression_9_terms@9", "Parse/long_expression_33_terms@33", 1700, 1000, "per_term"),
     ('One nvunits convert process / GNU units -t, cpu', "CLI/nvunits_convert", "Baseline/units_convert", 1.0, 0.7, "ratio"),
     ("nvunits --batch convert, 1 M lines / the same job in C", "CLI/nvunits_batch", "Baseline/C_batch", 2.5, 1.8, "ratio"),
@@ -221,7 +223,10 @@ def main():
                 continue
             value = counts[num]
             shown, must_s, aim_s = f"{value / 1e6:.2f} M Ir", f"<= {must / 1e6:g} M", f"<= {aim / 1e6:g} M"
-        elif kind == "ratio":
+        elif kind == "ratio_ir" and counts.get(num) and counts.get(den):
+            value = counts[num] / counts[den]
+            shown, must_s, aim_s = f"{value:.3f}", f"<= {must:g}", f"<= {aim:g}"
+        elif kind in ("ratio", "ratio_ir"):
             value = a["ns"] / b["ns"]
             shown, must_s, aim_s = f"{value:.3f}", f"<= {must:g}", f"<= {aim:g}"
         elif kind == "time":
@@ -238,6 +243,11 @@ def main():
             by_count = counts[num] / counts[den]
             agree = max(value / by_count, by_count / value)
             line += f" {by_count:8.3f} {agree:5.2f}x" + (" DISAGREES" if agree > AGREEMENT else "")
+        elif kind == "ratio_ir" and counts.get(num) and counts.get(den):
+            by_time = a["ns"] / b["ns"]
+            line += f" {value:8.3f}   (time ratio {by_time:.3f})"
+        elif kind == "ratio_ir":
+            line += "  (of times; instructions with CALLGRIND=1)"
         print(line.rstrip())
 
     for label, num, den in REFERENCES:
