@@ -74,15 +74,20 @@ quint16 Read16(const unsigned char* p)
 // The hash translators file a message under and look it up with: the ELF
 // hash of its source text and then its comment, each up to its first zero
 // byte (a look-up hashes C strings), never 0.
+// The top four bits are folded back in and cleared at every byte without a
+// branch: the same value as testing for them first.
 void ContinueHash(const unsigned char* p, quint32 length, quint32& h)
 {
-    for (quint32 i = 0; i < length && p[i] != 0; ++i) {
-        h = (h << 4) + p[i];
-        const quint32 g = h & 0xf0000000u;
-        if (g != 0)
-            h ^= g >> 24;
-        h &= ~g;
+    quint32 v = h;
+    for (quint32 i = 0; i < length; ++i) {
+        const unsigned char c = p[i];
+        if (c == 0)
+            break;
+        v = (v << 4) + c;
+        v ^= (v >> 24) & 0xf0u;
+        v &= 0x0fffffffu;
     }
+    h = v;
 }
 
 // One message record as the check found it.
