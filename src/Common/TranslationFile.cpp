@@ -23,6 +23,7 @@ const unsigned char kMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95
                                   0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
 const int kSectionHeaderSize = 5; // tag and length
 const int kHashEntrySize = 8;     // hash and offset
+const int kRecordStepShift = 6;   // records indexed by 64-byte steps of the messages
 
 enum Section : unsigned char {
     eSectionContexts = 0x2f,
@@ -184,6 +185,18 @@ bool CheckHashes(const Span& hashes, const Span& messages, const std::vector<Rec
         return false;
     if (hashes.size > 0 && !messages.present)
         return false;
+    // The entries come in hash order, so their offsets jump about: each is
+    // found from the first record at or after its step of the messages, a
+    // record or two away, instead of by a search of all records.
+    const quint32 steps = (messages.size >> kRecordStepShift) + 1;
+    std::vector<quint32> firstAtStep(steps);
+    const quint32 count = quint32(records.size());
+    quint32 r = 0;
+    for (quint32 s = 0; s < steps; ++s) {
+        while (r < count && records[r].offset < (s << kRecordStepShift))
+            ++r;
+        firstAtStep[s] = r;
+    }
     quint32 previous = 0;
     for (quint32 i = 0; i < hashes.size; i += kHashEntrySize) {
         const quint32 hash = Read32(hashes.begin + i);
@@ -191,11 +204,14 @@ bool CheckHashes(const Span& hashes, const Span& messages, const std::vector<Rec
         if (hash < previous)
             return false;
         previous = hash;
-        const auto it = std::lower_bound(records.begin(), records.end(), offset,
-                                         [](const Record& r, quint32 o) { return r.offset < o; });
-        if (it == records.end() || it->offset != offset)
+        if (offset >= messages.size)
+            return false; // every record starts inside the messages
+        quint32 at = firstAtStep[offset >> kRecordStepShift];
+        while (at < count && records[at].offset < offset)
+            ++at;
+        if (at == count || records[at].offset != offset)
             return false;
-        if (it->hash != 0 && it->hash != hash)
+        if (records[at].hash != 0 && records[at].hash != hash)
             return false;
     }
     return true;
@@ -311,6 +327,8 @@ bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts,
     const Span& rules = sections.rules;
 
     std::vector<Record> records;
+    // A file has about one message per hash entry.
+    records.reserve(std::min(hashes.size / kHashEntrySize, messages.size));
     bool every = true;
     if (messages.present && !CheckMessages(messages, sourceTexts, every, records))
         return false;
