@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -93,6 +94,29 @@ QString ManagerLocaleOrDefault()
 
 QByteArray MakeUnitSymbolContext(int group)
 {
+    // Global names are short and ASCII, so their UTF-8 is their wide units
+    // narrowed: written straight into the context, without a QString on the
+    // way. Anything else takes the general conversion.
+    constexpr unsigned int kShortNameCapacity = 64;
+    constexpr int kPrefixLength = int(sizeof kUnitSymbolContextPrefix - 1);
+    wchar_t name[kShortNameCapacity];
+    unsigned int size = 0;
+    if (UnitsUtilities::GetGlobalNameLength(group, size) == eEOk && size > 0 && size <= kShortNameCapacity
+        && UnitsUtilities::GetGlobalName(group, name, size) == eEOk) {
+        char context[kPrefixLength + kShortNameCapacity];
+        std::memcpy(context, kUnitSymbolContextPrefix, kPrefixLength);
+        int length = kPrefixLength;
+        bool ascii = true;
+        for (unsigned int i = 0; i < size && name[i] != L'\0'; ++i) {
+            if (name[i] < 0 || name[i] >= 0x80) {
+                ascii = false;
+                break;
+            }
+            context[length++] = char(name[i]);
+        }
+        if (ascii)
+            return QByteArray(context, length);
+    }
     return (QLatin1String(kUnitSymbolContextPrefix) + StringUtil::GetUnitGlobalName(group)).toUtf8();
 }
 
