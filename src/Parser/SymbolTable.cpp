@@ -495,35 +495,41 @@ IFormatSymbol* SymbolTable::GetFormatSymbol(int id, const SymbolTableLocale* loc
 
 const SymbolTable::ParseLayer* SymbolTable::ParseLayers() const
 {
+    // Every look-up comes here; once the texts are in, it is two loads and
+    // a compare, kept apart from the entering so that it stays small.
     const SymbolTableLocale* newest = m_newest.load(std::memory_order_acquire);
     const int built = newest ? newest->m_order + 1 : 0;
-    if (m_localesWithTexts.load(std::memory_order_acquire) < built) {
-        std::lock_guard<std::mutex> lock(m_textsMutex);
-        const int done = m_localesWithTexts.load(std::memory_order_relaxed);
-        std::vector<const SymbolTableLocale*> pending;
-        for (const SymbolTableLocale* p = newest; p && p->m_order >= done; p = p->m_previous)
-            pending.push_back(p);
-        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-            const SymbolTableLocale& locale = **it;
-            if (locale.m_order == 0) {
-                // The first locale's texts join the built-in ones in a new
-                // first layer, so that a process with one locale walks one.
-                auto* layer = new ParseLayer;
-                layer->texts.CopyFrom(m_lastLayer->texts);
-                layer->shared = m_lastLayer->shared;
-                EnterLocaleTexts(*layer, nullptr, locale);
-                m_lastLayer = layer;
-                m_firstLayer.store(layer, std::memory_order_release);
-            } else {
-                auto* layer = new ParseLayer;
-                EnterLocaleTexts(*layer, m_firstLayer.load(std::memory_order_relaxed), locale);
-                m_lastLayer->next.store(layer, std::memory_order_release);
-                m_lastLayer = layer;
-            }
-            m_localesWithTexts.store(locale.m_order + 1, std::memory_order_release);
-        }
-    }
+    if (m_localesWithTexts.load(std::memory_order_acquire) < built)
+        EnterPendingTexts(newest);
     return m_firstLayer.load(std::memory_order_acquire);
+}
+
+void SymbolTable::EnterPendingTexts(const SymbolTableLocale* newest) const
+{
+    std::lock_guard<std::mutex> lock(m_textsMutex);
+    const int done = m_localesWithTexts.load(std::memory_order_relaxed);
+    std::vector<const SymbolTableLocale*> pending;
+    for (const SymbolTableLocale* p = newest; p && p->m_order >= done; p = p->m_previous)
+        pending.push_back(p);
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        const SymbolTableLocale& locale = **it;
+        if (locale.m_order == 0) {
+            // The first locale's texts join the built-in ones in a new
+            // first layer, so that a process with one locale walks one.
+            auto* layer = new ParseLayer;
+            layer->texts.CopyFrom(m_lastLayer->texts);
+            layer->shared = m_lastLayer->shared;
+            EnterLocaleTexts(*layer, nullptr, locale);
+            m_lastLayer = layer;
+            m_firstLayer.store(layer, std::memory_order_release);
+        } else {
+            auto* layer = new ParseLayer;
+            EnterLocaleTexts(*layer, m_firstLayer.load(std::memory_order_relaxed), locale);
+            m_lastLayer->next.store(layer, std::memory_order_release);
+            m_lastLayer = layer;
+        }
+        m_localesWithTexts.store(locale.m_order + 1, std::memory_order_release);
+    }
 }
 
 void SymbolTable::EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const
@@ -623,9 +629,18 @@ IParseSymbol* LongestOver(const Find& find, int& length)
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
 {
+    // A process with one locale has one layer, whose answer is the answer.
+    const ParseLayer* first = ParseLayers();
+    if (!first->next.load(std::memory_order_acquire)) {
+        int found = 0;
+        IParseSymbol* symbol = first->texts.FindLongest(text, &found);
+        if (symbol)
+            length = found;
+        return symbol;
+    }
     return LongestOver(
         [&](const auto& take) {
-            for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+            for (const ParseLayer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
                 int found = 0;
                 IParseSymbol* symbol = layer->texts.FindLongest(text, &found);
                 take(symbol, found);
@@ -636,9 +651,17 @@ IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) con
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
 {
+    const ParseLayer* first = ParseLayers();
+    if (!first->next.load(std::memory_order_acquire)) {
+        int found = 0;
+        IParseSymbol* symbol = first->texts.FindLongest(text, maxLength, &found);
+        if (symbol)
+            length = found;
+        return symbol;
+    }
     return LongestOver(
         [&](const auto& take) {
-            for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
+            for (const ParseLayer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
                 int found = 0;
                 IParseSymbol* symbol = layer->texts.FindLongest(text, maxLength, &found);
                 take(symbol, found);

@@ -144,6 +144,9 @@ private:
     // The first parse layer once the texts of every locale built so far
     // are in the layers.
     const ParseLayer* ParseLayers() const;
+    // The slow part of ParseLayers: enters the texts of the locales built
+    // since the last look-up, under the texts mutex.
+    void EnterPendingTexts(const SymbolTableLocale* newest) const;
     // Enters the texts of locale in layer, which follows the layers from
     // earlier on (null: no layer before it).
     void EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const;
