@@ -230,22 +230,20 @@ ErrorCode UnitsFormatterImp::ParseToBase(const wchar_t* text, double& baseValue,
     // Without parsing strings no text can be read as one: the walk is
     // skipped, and the leading numbers go straight into the tokens read.
     const bool customParse = !m_customParse.IsEmpty();
-    std::optional<TokenList> leading;
+    TokenList leading;
     TokenList tokens;
-    if (customParse)
-        leading.emplace();
-    TokenList& numbers = customParse ? *leading : tokens;
+    TokenList& numbers = customParse ? leading : tokens;
     const wchar_t* p = text;
     if (firstRead > 0) {
         numbers.Append(&firstNumber, false);
         p = ReadLeadingNumbers(*this, text + firstRead, numbers);
     }
 
-    bool evaluated = customParse && ReadCustomPattern(*this, *leading, p, tag, tokens);
+    bool evaluated = customParse && ReadCustomPattern(*this, leading, p, tag, tokens);
     if (!evaluated) {
         if (customParse) {
             tokens.Clear();
-            tokens.TakeAll(*leading);
+            tokens.TakeAll(leading);
         }
         // The formatter's locale was built with it, so its texts are in the table.
         SymbolTable& table = SymbolTable::Instance();
