@@ -8,7 +8,11 @@ namespace norvel::platform::core::units {
 
 TokenList::~TokenList()
 {
-    Clear();
+    // The nodes die with the list: only the owned symbols need releasing.
+    for (Node* node = m_end.next; node != &m_end; node = node->next) {
+        if (node->token.owned)
+            delete node->token.symbol;
+    }
 }
 
 TokenList::TokenList(TokenList&& other) noexcept : m_context(other.m_context)
