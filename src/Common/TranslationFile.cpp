@@ -343,7 +343,7 @@ bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts,
     return true;
 }
 
-bool ReadTranslationFile(const QString& path, QByteArray& bytes)
+bool ReadWholeTranslationFile(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
     QFile file(path);
@@ -356,9 +356,18 @@ bool ReadTranslationFile(const QString& path, QByteArray& bytes)
     // A file that changed size while it was read is read again next time.
     if (data.size() != size || !file.atEnd())
         return false;
-    if (!CheckTranslationData(data))
-        return false;
     bytes = std::move(data);
+    return true;
+}
+
+bool ReadTranslationFile(const QString& path, QByteArray& bytes)
+{
+    if (!ReadWholeTranslationFile(path, bytes))
+        return false;
+    if (!CheckTranslationData(bytes)) {
+        bytes.clear();
+        return false;
+    }
     return true;
 }
 

@@ -34,6 +34,12 @@ constexpr qint64 kMaxTranslationFileSize = 256 * 1024 * 1024;
 bool CheckTranslationData(const QByteArray& data, QSet<QByteArray>* sourceTexts = nullptr,
                           bool* everySourceText = nullptr);
 
+/// Reads the file at path whole, without checking it: false, with bytes
+/// empty, for a missing, unreadable or too large file, or one that changed
+/// size while it was read. For callers that check the bytes later, before
+/// anything reads them.
+bool ReadWholeTranslationFile(const QString& path, QByteArray& bytes);
+
 /// Reads the file at path whole and checks it. False, with bytes empty, for
 /// a missing, unreadable, too large or damaged file: callers treat such a
 /// file as missing.

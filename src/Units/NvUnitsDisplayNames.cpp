@@ -428,6 +428,23 @@ FoundFile LoadTranslationImage(const QString& file)
     return found;
 }
 
+// A file found and read whole, stamped as LoadTranslationImage stamps it,
+// but neither checked nor loaded into a translator: bytes stays empty when
+// it is missing or cannot be read whole.
+FoundFile ReadTranslationBytes(const QString& file, QByteArray& bytes)
+{
+    FoundFile found;
+    found.path = file;
+    if (file.isEmpty())
+        return found;
+    found.encodedPath = QFile::encodeName(file);
+    if (!os::GetFileStamp(found.encodedPath, found.stamp))
+        return found;
+    found.stamped = true;
+    ReadWholeTranslationFile(file, bytes);
+    return found;
+}
+
 std::shared_ptr<const QTranslator> EmptyTranslator()
 {
     return std::make_shared<QTranslator>();
@@ -469,8 +486,9 @@ struct LocaleFiles {
     FoundFile alternates;
     std::shared_ptr<const QTranslator> unitsTranslator;
     std::shared_ptr<const QTranslator> symbolsTranslator;
-    std::shared_ptr<const QTranslator> alternateSymbolsTranslator;
-    QByteArray alternateSymbolsBytes; // the checked file it was loaded from, if it was
+    // The alternates file as it was read with the others, not yet checked:
+    // only the first parse reads it, so it is checked and loaded then.
+    QByteArray alternateSymbolsBytes;
     mutable EnglishDonor englishUnits;
     mutable EnglishDonor englishSymbols;
 
@@ -485,7 +503,7 @@ std::shared_ptr<LocaleFiles> NoFiles(const QString& locale)
     auto files = std::make_shared<LocaleFiles>();
     files->locale = DeepCopy(locale);
     const std::shared_ptr<const QTranslator> none = EmptyTranslator();
-    files->unitsTranslator = files->symbolsTranslator = files->alternateSymbolsTranslator = none;
+    files->unitsTranslator = files->symbolsTranslator = none;
     return files;
 }
 
@@ -538,11 +556,7 @@ std::shared_ptr<const LocaleFiles> LoadLocaleFiles(const QString& requested, con
     files->englishUnits.ownFile = files->units.path;
     files->englishSymbols.ownFile = files->symbols.path;
 
-    files->alternates = LoadTranslationImage(resolve(kAlternateSymbolsFile, locale));
-    const std::shared_ptr<const TranslationImage>& alternates = files->alternates.image;
-    files->alternateSymbolsTranslator = alternates ? TranslatorOf(alternates) : EmptyTranslator();
-    if (alternates)
-        files->alternateSymbolsBytes = alternates->bytes;
+    files->alternates = ReadTranslationBytes(resolve(kAlternateSymbolsFile, locale), files->alternateSymbolsBytes);
     return files;
 }
 
@@ -706,7 +720,16 @@ const AlternatesBySymbol* CollectedAlternates(ProcessNames& names, const QString
             return nullptr;
         const std::shared_ptr<const LocaleFiles> files = pending.value();
         names.pendingAlternates.erase(pending);
-        FillAlternates(names, locale, *files->alternateSymbolsTranslator, files->alternateSymbolsBytes);
+        // The bytes read with the locale's other files, checked now as any
+        // file is before a translator reads it; one that fails counts as
+        // missing. The spellings are copies, so the translator is needed
+        // only while they are collected, on this thread.
+        const QByteArray& bytes = files->alternateSymbolsBytes;
+        QTranslator translator;
+        const bool usable = !bytes.isEmpty() && CheckTranslationData(bytes)
+            && translator.load(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        const QTranslator none;
+        FillAlternates(names, locale, usable ? translator : none, usable ? bytes : QByteArray());
         found = names.alternates.constFind(locale);
     }
     return &*found;
