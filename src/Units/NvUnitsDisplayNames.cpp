@@ -391,7 +391,8 @@ std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const Tran
     return std::shared_ptr<const QTranslator>(image, &image->translator);
 }
 
-// Every formatter of a locale loads the same three files: the translator of
+// Every formatter of a locale loads the same units and symbols files (the
+// alternates file is checked only when its spellings are collected): the translator of
 // an unchanged file is loaded once and shared instead of reading and
 // checking the file again. Loaded translators are kept, also after their
 // file changed, until the library is unloaded: a translator belongs to the
