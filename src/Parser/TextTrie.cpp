@@ -135,6 +135,11 @@ void TextTrieCore::Clear()
 
 void TextTrieCore::IndexRootChild(char16_t first)
 {
+    if (!m_rootIndex) {
+        if (m_root.children.size() >= kIndexedRootChildren)
+            IndexRoot();
+        return;
+    }
     if (first >= kRootIndexSize)
         return;
     const auto it = m_root.children.find(first);
@@ -143,7 +148,13 @@ void TextTrieCore::IndexRootChild(char16_t first)
 
 void TextTrieCore::IndexRoot()
 {
-    std::fill(std::begin(m_rootIndex), std::end(m_rootIndex), nullptr);
+    if (m_root.children.size() < kIndexedRootChildren) {
+        m_rootIndex.reset();
+        return;
+    }
+    if (!m_rootIndex)
+        m_rootIndex = std::make_unique<const Node*[]>(kRootIndexSize);
+    std::fill(m_rootIndex.get(), m_rootIndex.get() + kRootIndexSize, nullptr);
     for (const auto& child : m_root.children) {
         if (child.first < kRootIndexSize)
             m_rootIndex[child.first] = child.second.get();
@@ -310,7 +321,7 @@ void* TextTrieCore::Walk(Reader& reader, int* length) const
     char16_t c = 0;
     while (reader.Next(c)) {
         const Node* child = nullptr;
-        if (node == &m_root && c < kRootIndexSize) {
+        if (node == &m_root && c < kRootIndexSize && m_rootIndex) {
             child = m_rootIndex[c];
         } else {
             const auto it = node->children.find(c);

@@ -101,13 +101,16 @@ private:
 
     // Every look-up starts at the root, which has the most children by far
     // (a parse table's root has one per first character of its texts); an
-    // ASCII first code unit finds its child here without a search.
+    // ASCII first code unit finds its child in the index without a search.
+    // Small tables (a formatter's number tokens) are not worth its kilobyte:
+    // it is made once the root has kIndexedRootChildren children.
     static constexpr int kRootIndexSize = 128;
+    static constexpr std::size_t kIndexedRootChildren = 32;
 
     Deleter m_deleter;
     Node m_root;
     int m_count = 0;
-    const Node* m_rootIndex[kRootIndexSize] = {};
+    std::unique_ptr<const Node*[]> m_rootIndex;
 };
 
 /// Longest-prefix table from texts to values of type T.

@@ -327,22 +327,30 @@ TEST(TextTrie, AgreesWithBruteForceUnderRandomEdits)
     }
 }
 
-// The first code unit of a text is looked up differently from the rest, and
-// a root child disappears as soon as the last key under it goes. Short keys
-// over first units inside and outside ASCII, with clears and copies among
-// the edits, keep adding and emptying the root; the oracle is a plain map.
+// The first code unit of a text is looked up differently from the rest
+// once the root has many children, and a root child disappears as soon as
+// the last key under it goes. Keys of one to three units, whose first units
+// (inside and outside ASCII) are many and whose further units are few, with
+// clears and copies among the edits, keep the root growing past that point
+// and its children emptying; the oracle is a plain map.
 TEST(TextTrie, FirstCodeUnitsStayFoundWhileTheRootChanges)
 {
     std::mt19937 rng(2468);
     std::vector<Base> values;
     for (int i = 0; i < 16; ++i)
         values.emplace_back(i + 1);
-    const char16_t alphabet[] = {u'a', u'b', u'\u00B5', u'\u2126'};
+    std::u16string firstUnits;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        firstUnits += c;
+    for (char16_t c = u'a'; c <= u'n'; ++c)
+        firstUnits += c;
+    firstUnits += u"\u00B5\u2126\u00B0\u2032";
     auto randomText = [&](int maxLength) {
-        std::uniform_int_distribution<int> len(0, maxLength), ch(0, 3);
+        std::uniform_int_distribution<int> len(0, maxLength), first(0, static_cast<int>(firstUnits.size()) - 1),
+            next(0, 1);
         std::u16string s(static_cast<std::size_t>(len(rng)), u'a');
-        for (auto& c : s)
-            c = alphabet[ch(rng)];
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = i == 0 ? firstUnits[static_cast<std::size_t>(first(rng))] : static_cast<char16_t>(u'a' + next(rng));
         return s;
     };
     auto expectAgrees = [](const TextTrie<Base>& trie, const std::map<std::u16string, Base*>& oracle,
@@ -368,17 +376,18 @@ TEST(TextTrie, FirstCodeUnitsStayFoundWhileTheRootChanges)
     TextTrie<Base> trie;
     TextTrie<Base> copy;
     std::map<std::u16string, Base*> oracle;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 6000; ++step) {
         const int op = std::uniform_int_distribution<int>(0, 99)(rng);
         const std::u16string key = randomText(2);
         if (op < 45) {
             Base* value = &values[std::uniform_int_distribution<int>(0, 15)(rng)];
             if (trie.Insert(key, value, false, false) == 0)
                 oracle.emplace(key, value);
-        } else if (op < 98) {
+        } else {
             trie.Remove(QString::fromStdU16String(key));
             oracle.erase(key);
-        } else {
+        }
+        if (step % 500 == 499) {
             trie.Clear();
             oracle.clear();
         }
