@@ -1,6 +1,8 @@
 // NumberTokenTable: number-token strings to kinds, longest prefix first.
 #include "Formatter/NumberTokenTable.h"
 
+#include "Formatter/WideText.h"
+
 #include <algorithm>
 
 namespace norvel::platform::core::units {
@@ -21,43 +23,6 @@ std::u16string LookupKey(const std::wstring& key)
                    [](wchar_t c) { return static_cast<char16_t>(static_cast<unsigned short>(c)); });
     return units;
 }
-
-// Reads a caller's wide text as UTF-16: an element above 0xFFFF yields a
-// surrogate pair and an entry may only end between elements; an element
-// beyond Unicode reads as U+FFFD.
-class WideUnits
-{
-public:
-    explicit WideUnits(const wchar_t* text) : m_text(text) {}
-
-    bool Next(char16_t& c)
-    {
-        if (m_pendingLow) {
-            c = m_pendingLow;
-            m_pendingLow = 0;
-            ++m_pos;
-            return true;
-        }
-        if (m_text[m_pos] == 0)
-            return false;
-        const auto e = static_cast<unsigned long>(m_text[m_pos]);
-        if (e > 0xFFFF && e <= 0x10FFFF) {
-            c = static_cast<char16_t>(0xD800 + ((e - 0x10000) >> 10));
-            m_pendingLow = static_cast<char16_t>(0xDC00 + ((e - 0x10000) & 0x3FF));
-            return true;
-        }
-        c = static_cast<char16_t>(e > 0x10FFFF ? 0xFFFD : e);
-        ++m_pos;
-        return true;
-    }
-    bool AtBoundary() const { return m_pendingLow == 0; }
-    int Consumed() const { return m_pos; }
-
-private:
-    const wchar_t* m_text;
-    int m_pos = 0;
-    char16_t m_pendingLow = 0;
-};
 
 } // namespace
 
@@ -225,7 +190,7 @@ int NumberTokenTable::FindLongestEntry(const wchar_t* text, int& length) const
         const int units = static_cast<int>(e.key.size());
         if (units <= bestUnits)
             continue;
-        WideUnits reader(text);
+        widetext::UnitReader reader(text);
         char16_t c = 0;
         int i = 0;
         while (i < units && reader.Next(c) && c == e.key[static_cast<std::size_t>(i)])

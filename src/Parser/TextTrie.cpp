@@ -4,6 +4,8 @@
 // removal, so a path never holds a valueless node with a single child.
 #include "Parser/TextTrie.h"
 
+#include "Formatter/WideText.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -33,42 +35,12 @@ private:
     int m_pos = 0;
 };
 
-// Reads a wide text as UTF-16: an element above 0xFFFF yields a surrogate
-// pair, and a match may only end between elements. Caller buffers are
-// always read up to their terminator, even within a bound.
-class WideReader
+// A type of this file's own, so that the walk made for it stays local to
+// the file and is inlined into its one caller.
+class WideReader : public widetext::UnitReader
 {
 public:
-    WideReader(const wchar_t* text, int size) : m_text(text), m_size(size) {}
-
-    bool Next(char16_t& c)
-    {
-        if (m_pendingLow) {
-            c = m_pendingLow;
-            m_pendingLow = 0;
-            ++m_pos;
-            return true;
-        }
-        if ((m_size >= 0 && m_pos >= m_size) || m_text[m_pos] == 0)
-            return false;
-        const auto e = static_cast<unsigned long>(m_text[m_pos]);
-        if (e > 0xFFFF && e <= 0x10FFFF) {
-            c = static_cast<char16_t>(0xD800 + ((e - 0x10000) >> 10));
-            m_pendingLow = static_cast<char16_t>(0xDC00 + ((e - 0x10000) & 0x3FF));
-            return true;
-        }
-        c = static_cast<char16_t>(e > 0x10FFFF ? 0xFFFD : e);
-        ++m_pos;
-        return true;
-    }
-    bool AtBoundary() const { return m_pendingLow == 0; }
-    int Consumed() const { return m_pos; }
-
-private:
-    const wchar_t* m_text;
-    int m_size;
-    int m_pos = 0;
-    char16_t m_pendingLow = 0;
+    using UnitReader::UnitReader;
 };
 
 } // namespace
