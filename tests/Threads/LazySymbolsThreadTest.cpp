@@ -7,6 +7,7 @@
 
 #include "CatalogueSymbols.h"
 #include "Parser/SymbolTable.h"
+#include "StartLine.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +61,6 @@ Answer ParseWith(const UnitsFormatter& f, int k)
     a.code = f.Parse(kParseTexts[k], a.value, kParseUnits[k]);
     return a;
 }
-
-class StartLine {
-public:
-    explicit StartLine(int count) : m_waiting(count) {}
-    void Arrive()
-    {
-        m_waiting.fetch_sub(1);
-        while (m_waiting.load() > 0)
-            std::this_thread::yield();
-    }
-
-private:
-    std::atomic<int> m_waiting;
-};
 
 } // namespace
 

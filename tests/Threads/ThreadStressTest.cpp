@@ -6,6 +6,7 @@
 #include "NvUnitsManager.h"
 
 #include "Parser/SymbolTable.h"
+#include "StartLine.h"
 
 #include <gtest/gtest.h>
 
@@ -149,21 +150,6 @@ std::string Describe(const Answers& a)
         out << ' ' << v;
     return out.str();
 }
-
-// Lets every thread start at once, so that first uses really overlap.
-class StartLine {
-public:
-    explicit StartLine(int count) : m_waiting(count) {}
-    void Arrive()
-    {
-        m_waiting.fetch_sub(1);
-        while (m_waiting.load() > 0)
-            std::this_thread::yield();
-    }
-
-private:
-    std::atomic<int> m_waiting;
-};
 
 } // namespace
 
