@@ -391,6 +391,19 @@ std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const Tran
     return std::shared_ptr<const QTranslator>(image, &image->translator);
 }
 
+// The file's path with its stamp; false when there is no file to stamp.
+bool StampFile(const QString& file, FoundFile& found)
+{
+    found.path = file;
+    if (file.isEmpty())
+        return false;
+    found.encodedPath = QFile::encodeName(file);
+    if (!os::GetFileStamp(found.encodedPath, found.stamp))
+        return false;
+    found.stamped = true;
+    return true;
+}
+
 // Every formatter of a locale loads the same units and symbols files (the
 // alternates file is checked only when its spellings are collected): the translator of
 // an unchanged file is loaded once and shared instead of reading and
@@ -402,13 +415,8 @@ std::shared_ptr<const QTranslator> TranslatorOf(const std::shared_ptr<const Tran
 FoundFile LoadTranslationImage(const QString& file)
 {
     FoundFile found;
-    found.path = file;
-    if (file.isEmpty())
+    if (!StampFile(file, found))
         return found;
-    found.encodedPath = QFile::encodeName(file);
-    if (!os::GetFileStamp(found.encodedPath, found.stamp))
-        return found;
-    found.stamped = true;
     static std::mutex mutex;
     static std::map<QString, LoadedTranslator> loadedFiles;
     static std::vector<std::shared_ptr<const TranslationImage>> replaced;
@@ -435,13 +443,8 @@ FoundFile LoadTranslationImage(const QString& file)
 FoundFile ReadTranslationBytes(const QString& file, QByteArray& bytes)
 {
     FoundFile found;
-    found.path = file;
-    if (file.isEmpty())
+    if (!StampFile(file, found))
         return found;
-    found.encodedPath = QFile::encodeName(file);
-    if (!os::GetFileStamp(found.encodedPath, found.stamp))
-        return found;
-    found.stamped = true;
     ReadWholeTranslationFile(file, bytes);
     return found;
 }
