@@ -607,19 +607,30 @@ std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, i
 
 namespace {
 
-// The longest text over all layers; of equally long ones (the same text)
-// the first layer's, which claimed it first.
-template <typename Find>
-IParseSymbol* LongestOver(const Find& find, int& length)
+// The longest text over all layers from first on; of equally long ones (the
+// same text) the first layer's, which claimed it first. findIn(layer, &found)
+// is one layer's answer.
+template <typename Layer, typename FindIn>
+IParseSymbol* LongestInLayers(const Layer* first, const FindIn& findIn, int& length)
 {
+    // A process with one locale has one layer, whose answer is the answer.
+    if (!first->next.load(std::memory_order_acquire)) {
+        int found = 0;
+        IParseSymbol* symbol = findIn(*first, &found);
+        if (symbol)
+            length = found;
+        return symbol;
+    }
     IParseSymbol* best = nullptr;
     int bestLength = 0;
-    find([&](IParseSymbol* symbol, int found) {
+    for (const Layer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
+        int found = 0;
+        IParseSymbol* symbol = findIn(*layer, &found);
         if (symbol && (!best || found > bestLength)) {
             best = symbol;
             bestLength = found;
         }
-    });
+    }
     if (best)
         length = bestLength;
     return best;
@@ -629,44 +640,16 @@ IParseSymbol* LongestOver(const Find& find, int& length)
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
 {
-    // A process with one locale has one layer, whose answer is the answer.
-    const ParseLayer* first = ParseLayers();
-    if (!first->next.load(std::memory_order_acquire)) {
-        int found = 0;
-        IParseSymbol* symbol = first->texts.FindLongest(text, &found);
-        if (symbol)
-            length = found;
-        return symbol;
-    }
-    return LongestOver(
-        [&](const auto& take) {
-            for (const ParseLayer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
-                int found = 0;
-                IParseSymbol* symbol = layer->texts.FindLongest(text, &found);
-                take(symbol, found);
-            }
-        },
+    return LongestInLayers(
+        ParseLayers(), [&](const ParseLayer& layer, int* found) { return layer.texts.FindLongest(text, found); },
         length);
 }
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
 {
-    const ParseLayer* first = ParseLayers();
-    if (!first->next.load(std::memory_order_acquire)) {
-        int found = 0;
-        IParseSymbol* symbol = first->texts.FindLongest(text, maxLength, &found);
-        if (symbol)
-            length = found;
-        return symbol;
-    }
-    return LongestOver(
-        [&](const auto& take) {
-            for (const ParseLayer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
-                int found = 0;
-                IParseSymbol* symbol = layer->texts.FindLongest(text, maxLength, &found);
-                take(symbol, found);
-            }
-        },
+    return LongestInLayers(
+        ParseLayers(),
+        [&](const ParseLayer& layer, int* found) { return layer.texts.FindLongest(text, maxLength, found); },
         length);
 }
 
