@@ -1,6 +1,7 @@
 // The corpus of the before-and-after reading check.
 #include "ReadingsCorpus.h"
 
+#include "CatalogueSymbols.h"
 #include "NvCoreUnits.h"
 
 #include <QString>
@@ -71,22 +72,6 @@ std::vector<int> Groups()
     std::vector<int> groups(static_cast<std::size_t>(std::max(0, config->GetUnitGroups(nullptr))));
     config->GetUnitGroups(groups.data());
     return groups;
-}
-
-std::vector<int> AllSymbols()
-{
-    std::vector<int> symbols;
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    for (int group : Groups()) {
-        std::vector<int> types(static_cast<std::size_t>(std::max(0, config->GetUnitTypes(group, nullptr))));
-        config->GetUnitTypes(group, types.data());
-        for (int type : types) {
-            std::vector<int> ids(static_cast<std::size_t>(std::max(0, config->GetUnitSymbols(type, nullptr))));
-            config->GetUnitSymbols(type, ids.data());
-            symbols.insert(symbols.end(), ids.begin(), ids.end());
-        }
-    }
-    return symbols;
 }
 
 std::vector<std::string> TypedInputs()
@@ -206,7 +191,7 @@ std::vector<Reading> CaptureReadings()
     for (const char* locale : kLocales) {
         UnitsFormatter* f = formatters.Find("default", locale);
         f->SetNumberDecimalPrecision(4);
-        for (int id : AllSymbols()) {
+        for (int id : nvtest::AllSymbols()) {
             for (double value : kWritten) {
                 wchar_t text[256] = {0};
                 if (f->Format(value, id & 0xFFFFF, text, 256, id) != eEOk)
