@@ -80,26 +80,49 @@ public:
         return written > 0 ? written : WriteGeneral(value, buffer, capacity, flags);
     }
 
+    /// Write(±magnitude) for a whole number a caller holds as an integer,
+    /// without a round trip through a double. magnitude must be below 2^53,
+    /// where every integer is a double.
+    int Write(std::uint64_t magnitude, bool negative, wchar_t* buffer, unsigned int capacity,
+              unsigned int flags) const
+    {
+        // A zero of either sign counts as +0, as in FormatNumber.
+        negative = negative && magnitude != 0;
+        const int written = WriteShort(magnitude, negative, buffer, capacity, flags);
+        if (written > 0)
+            return written;
+        const double value = static_cast<double>(magnitude);
+        return WriteGeneral(negative ? -value : value, buffer, capacity, flags);
+    }
+
 private:
     /// 0 when it leaves the number to FormatNumber.
     int WriteShort(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const
     {
-        // 2^52: the same bound as the scaled way, so that both give one text.
-        constexpr double kTwoToThe52 = 4503599627370496.0;
-        if (!m_glyphs || !buffer || !(std::fabs(value) < kTwoToThe52))
+        if (!(std::fabs(value) < kTwoToThe52))
             return 0;
         const auto whole = static_cast<std::int64_t>(value);
         if (static_cast<double>(whole) != value)
             return 0;
         // A zero of either sign counts as +0, as in FormatNumber.
         const bool negative = whole < 0;
-        std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+        const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+        return WriteShort(magnitude, negative, buffer, capacity, flags);
+    }
+    /// The same for a whole number as magnitude and sign (no negative zero).
+    int WriteShort(std::uint64_t magnitude, bool negative, wchar_t* buffer, unsigned int capacity,
+                   unsigned int flags) const
+    {
+        // 2^52: the same bound as the scaled way, so that both give one text.
+        if (!m_glyphs || !buffer || magnitude >= kTwoToThe52Whole)
+            return 0;
+        const bool isZero = magnitude == 0;
         unsigned int digits = 1;
         for (std::uint64_t limit = 10; digits < 16 && magnitude >= limit; limit *= 10)
             ++digits;
         if (digits > m_ungroupedDigits)
             return 0;
-        const std::wstring* sign = (flags & eFNegativeZero) && whole == 0 ? m_negativeZeroSign
+        const std::wstring* sign = (flags & eFNegativeZero) && isZero ? m_negativeZeroSign
                                    : negative                            ? m_negativeSign
                                                                          : m_positiveSign;
         const unsigned int signLength = sign ? static_cast<unsigned int>(sign->size()) : 0u;
@@ -117,6 +140,9 @@ private:
         return static_cast<int>(length) + 1;
     }
     int WriteGeneral(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const;
+
+    static constexpr double kTwoToThe52 = 4503599627370496.0;
+    static constexpr std::uint64_t kTwoToThe52Whole = std::uint64_t{1} << 52;
 
     const NumberSettings& m_settings;
     /// Null when every number goes to FormatNumber.

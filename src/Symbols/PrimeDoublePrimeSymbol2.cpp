@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace norvel::platform::core::units {
 
@@ -29,31 +30,75 @@ unsigned int room(unsigned int capacity, unsigned int pos)
     return pos < capacity ? capacity - pos : 0;
 }
 
+// A whole number held as magnitude and sign, for the integer way.
+struct SignedWhole {
+    std::uint64_t magnitude = 0;
+    bool negative = false;
+};
+
+// The minor part of a fraction symbol on the integer way, as splitFraction
+// gives it on doubles.
+struct WholeFraction {
+    SignedWhole whole;
+    SignedWhole numerator;
+    SignedWhole denominator;
+    bool showWhole = true;
+};
+
+int writeWhole(const WholeNumberWriter& writer, double value, wchar_t* buffer, unsigned int capacity)
+{
+    return writer.Write(value, buffer, capacity, kWholeNumber);
+}
+
+int writeWhole(const WholeNumberWriter& writer, const SignedWhole& value, wchar_t* buffer,
+               unsigned int capacity)
+{
+    return writer.Write(value.magnitude, value.negative, buffer, capacity, kWholeNumber);
+}
+
+bool isZero(double value) { return value == 0; }
+bool isZero(const SignedWhole& value) { return value.magnitude == 0; }
+
+// Inches alone keep the sign of the value: on the whole inches, or on the
+// numerator of a pure fraction such as -1/2. After feet the inches are a
+// magnitude.
+WholeFraction wholeFraction(const feetinches::WholeParts& parts, bool hasFeet)
+{
+    const bool signedInches = !hasFeet && parts.negative;
+    WholeFraction f;
+    f.whole = {parts.whole, signedInches};
+    f.numerator = {parts.numerator, signedInches && parts.whole == 0};
+    f.denominator = {parts.denominator, false};
+    f.showWhole = parts.numerator == 0 || parts.whole != 0;
+    return f;
+}
+
 // Writes the minor part of a fraction symbol: the whole inches (unless the
 // value is a pure fraction), the separator, then numerator/denominator.
 // Returns the characters used including the last terminator, or <= 0. A
 // whole number keeps its terminator, so the caller decides what follows.
 // Inlined by force: as a call of its own its frame cost a tenth of the
 // fraction.
-[[gnu::always_inline]] inline int writeFraction(const WholeNumberWriter& whole, const feetinches::Fraction& f,
+template <typename Fraction>
+[[gnu::always_inline]] inline int writeFraction(const WholeNumberWriter& whole, const Fraction& f,
                   wchar_t* buffer, unsigned int capacity, wchar_t separator)
 {
     unsigned int pos = 0;
     if (f.showWhole) {
-        const int n = whole.Write(f.whole, buffer, capacity, kWholeNumber);
+        const int n = writeWhole(whole, f.whole, buffer, capacity);
         if (n <= 0)
             return n;
         pos = static_cast<unsigned int>(n);
-        if (f.numerator == 0)
+        if (isZero(f.numerator))
             return n;
         buffer[pos - 1] = separator;
     }
-    int n = whole.Write(f.numerator, buffer + pos, room(capacity, pos), kWholeNumber);
+    int n = writeWhole(whole, f.numerator, buffer + pos, room(capacity, pos));
     if (n <= 0)
         return n;
     pos += static_cast<unsigned int>(n);
     buffer[pos - 1] = L'/';
-    n = whole.Write(f.denominator, buffer + pos, room(capacity, pos), kWholeNumber);
+    n = writeWhole(whole, f.denominator, buffer + pos, room(capacity, pos));
     if (n <= 0)
         return n;
     pos += static_cast<unsigned int>(n);
@@ -103,6 +148,52 @@ Split split(double value, int precision, bool hasFeet, bool fraction, double fac
         s.minor = v;
     }
     return s;
+}
+
+bool splitWhole(double value, int precision, bool hasFeet, unsigned int factor, WholeParts& parts)
+{
+    // Below 2^53 units of the denominator the value, its feet and inches
+    // and its rounded sixteenths are exact on doubles, and floor(floor(x) / n)
+    // is floor(x / n): the integers below give split's parts to the bit.
+    constexpr double kTwoToThe53 = 9007199254740992.0;
+    constexpr int kMostBits = 52;
+    if (precision < 0 || precision > kMostBits || factor == 0)
+        return false;
+    const std::uint64_t denominator = std::uint64_t{1} << precision;
+    const double scale = static_cast<double>(denominator);
+    // The rounding of split, to the same double: 0.5 / 2^precision is
+    // 2^-(precision + 1) exactly, made from its exponent bits instead of a
+    // division that the whole chain would wait for.
+    constexpr int kExponentBias = 1023;
+    const std::uint64_t halfBits = static_cast<std::uint64_t>(kExponentBias - 1 - precision) << 52;
+    double half;
+    std::memcpy(&half, &halfBits, sizeof half);
+    const double v = value > 0 ? value + half : value - half;
+    const double scaled = std::fabs(v) * scale;
+    if (!(scaled < kTwoToThe53))
+        return false;
+    const auto units = static_cast<std::uint64_t>(scaled);
+    std::uint64_t inches = units >> precision;
+    parts.negative = v < 0;
+    parts.major = 0;
+    if (hasFeet) {
+        // The usual factor as a constant, so that the division is a multiply.
+        parts.major = factor == 12 ? inches / 12 : inches / factor;
+        inches -= parts.major * factor;
+    }
+    parts.whole = inches;
+    // The numerator is below the denominator, so it has fewer trailing zero
+    // bits than the denominator: halving both that often is the reduction.
+    std::uint64_t numerator = units & (denominator - 1);
+    std::uint64_t reduced = denominator;
+    if (numerator != 0) {
+        const int zeros = __builtin_ctzll(numerator);
+        numerator >>= zeros;
+        reduced >>= zeros;
+    }
+    parts.numerator = numerator;
+    parts.denominator = reduced;
+    return true;
 }
 
 Fraction splitFraction(double minor, double denominator)
@@ -236,17 +327,23 @@ PrimeDoublePrimeSymbol2::PrimeDoublePrimeSymbol2(const QString& text, int symbol
 {
 }
 
+int PrimeDoublePrimeSymbol2::InUnit(double value, const DimensionTag& dimension, double& inUnit) const
+{
+    const int converted = ValueInUnit(GetConverter(), value, dimension, inUnit);
+    if (converted != 0)
+        return converted;
+    // Infinity and NaN have no whole feet and no inches to write.
+    return std::isfinite(inUnit) ? 0 : -1;
+}
+
 int PrimeDoublePrimeSymbol2::Prepare(double value, const DimensionTag& dimension,
                                      const UnitsFormatterImp& formatter,
                                      feetinches::Split& split) const
 {
     double v = 0;
-    const int converted = ValueInUnit(GetConverter(), value, dimension, v);
+    const int converted = InUnit(value, dimension, v);
     if (converted != 0)
         return converted;
-    // Infinity and NaN have no whole feet and no inches to write.
-    if (!std::isfinite(v))
-        return -1;
     split = feetinches::split(v, formatter.GetNumberDecimalPrecision(), m_hasFeet, m_fraction,
                               feetinches::majorFactor(GetUnit()));
     return 0;
@@ -258,15 +355,28 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
 {
     if (!buffer)
         return -1;
+    double v = 0;
+    const int converted = InUnit(value, dimension, v);
+    if (converted != 0)
+        return converted;
+    const NumberSettings& settings = formatter.GetNumberSettings();
+    const int precision = settings.precision;
+    const double factor = feetinches::majorFactor(GetUnit());
+    // A fraction goes the integer way where it can: the double way's chain
+    // of divisions and conversions was most of the time of the symbol.
+    feetinches::WholeParts parts;
+    const bool onIntegers =
+        m_fraction && feetinches::splitWhole(v, precision, m_hasFeet, static_cast<unsigned int>(factor), parts);
     feetinches::Split s;
-    const int prepared = Prepare(value, dimension, formatter, s);
-    if (prepared != 0)
-        return prepared;
+    if (!onIntegers)
+        s = feetinches::split(v, precision, m_hasFeet, m_fraction, factor);
 
-    const WholeNumberWriter whole(formatter.GetNumberSettings());
+    const WholeNumberWriter whole(settings);
     unsigned int pos = 0;
     if (m_hasFeet) {
-        const int n = whole.Write(s.major, buffer, capacity, s.majorFlags);
+        const unsigned int majorFlags = kWholeNumber | (v < 0 ? kNegativeZero : 0u);
+        const int n = onIntegers ? whole.Write(parts.major, parts.negative, buffer, capacity, majorFlags)
+                                 : whole.Write(s.major, buffer, capacity, s.majorFlags);
         if (n <= 0)
             return n;
         pos = static_cast<unsigned int>(n);
@@ -277,10 +387,13 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
             buffer[pos++] = L'-';
         }
     }
+    const wchar_t separator = m_dash ? L'-' : L' ';
     int n;
-    if (m_fraction) {
-        n = writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator),
-                          buffer + pos, room(capacity, pos), m_dash ? L'-' : L' ');
+    if (onIntegers) {
+        n = writeFraction(whole, wholeFraction(parts, m_hasFeet), buffer + pos, room(capacity, pos), separator);
+    } else if (m_fraction) {
+        n = writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator), buffer + pos,
+                          room(capacity, pos), separator);
     } else {
         n = formatter.FormatNumber(s.minor, buffer + pos, room(capacity, pos), 0);
     }

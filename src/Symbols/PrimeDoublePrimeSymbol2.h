@@ -6,6 +6,7 @@
 
 #include "Symbols/GenericSymbol2.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,23 @@ struct Fraction {
     double denominator = 1.0;
     bool showWhole = true;   ///< false for a pure fraction such as 1/2
 };
+
+/// The parts of a fraction symbol as whole numbers: what split, then
+/// splitFraction and the reduction of the fraction give, worked out on
+/// integers. The parts are magnitudes; the sign is the rounded value's.
+struct WholeParts {
+    std::uint64_t major = 0;       ///< whole feet (0 without a major part)
+    std::uint64_t whole = 0;       ///< whole inches
+    std::uint64_t numerator = 0;   ///< reduced; 0 when the inches are whole
+    std::uint64_t denominator = 1; ///< reduced
+    bool negative = false;         ///< the rounded value is below zero
+};
+
+/// split and splitFraction of a fraction symbol on integers. False where
+/// the integer way cannot promise their result: a precision outside 0 to
+/// 52, a value that is not finite, or one of 2^53 sixteenths (in general,
+/// 2^53 units of the denominator) or more.
+bool splitWhole(double value, int precision, bool hasFeet, unsigned int majorFactor, WholeParts& parts);
 
 /// 12 for the inch, 60 for the second (minutes and seconds).
 double majorFactor(int unit);
@@ -105,6 +123,8 @@ public:
                             const std::vector<int>& parts) const override;
 
 private:
+    /// Converts into the symbol's unit; -1 or -c on failure, 0 otherwise.
+    int InUnit(double value, const DimensionTag& dimension, double& inUnit) const;
     /// Converts and splits; -1 or -c on failure, 0 otherwise.
     int Prepare(double value, const DimensionTag& dimension, const UnitsFormatterImp& formatter,
                 feetinches::Split& split) const;

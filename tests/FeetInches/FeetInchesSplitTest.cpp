@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <random>
 
 using namespace norvel::platform::core::units;
 
@@ -100,6 +103,90 @@ TEST(FeetInchesSplit, NonFiniteValuesDoNotHang)
     EXPECT_TRUE(std::isnan(f.numerator));
     const feetinches::Split s = feetinches::split(INFINITY, 4, true, true, 12);
     EXPECT_TRUE(std::isnan(s.minor));
+}
+
+// The double way's parts of a fraction symbol, as the integer way states
+// them: magnitudes, the fraction reduced.
+feetinches::WholeParts PartsOnDoubles(double value, int precision, bool hasFeet)
+{
+    const feetinches::Split s = feetinches::split(value, precision, hasFeet, true, 12);
+    const feetinches::Fraction f = feetinches::splitFraction(s.minor, s.denominator);
+    feetinches::WholeParts p;
+    p.major = static_cast<std::uint64_t>(std::fabs(s.major));
+    p.whole = static_cast<std::uint64_t>(std::fabs(f.whole));
+    p.numerator = static_cast<std::uint64_t>(std::fabs(f.numerator));
+    p.denominator = static_cast<std::uint64_t>(f.denominator);
+    return p;
+}
+
+// Values of 2^52 units of the denominator or more are left to the declining
+// test below.
+void ExpectSameParts(double value, int precision, bool hasFeet)
+{
+    if (std::fabs(value) * std::ldexp(1.0, precision) >= 4503599627370496.0)
+        return;
+    feetinches::WholeParts onIntegers;
+    if (!feetinches::splitWhole(value, precision, hasFeet, 12, onIntegers)) {
+        ADD_FAILURE() << "declined " << value << " at precision " << precision;
+        return;
+    }
+    const feetinches::WholeParts onDoubles = PartsOnDoubles(value, precision, hasFeet);
+    const bool same = onIntegers.major == onDoubles.major && onIntegers.whole == onDoubles.whole
+        && onIntegers.numerator == onDoubles.numerator
+        && (onIntegers.numerator == 0 || onIntegers.denominator == onDoubles.denominator);
+    EXPECT_TRUE(same) << std::setprecision(17) << value << " precision " << precision
+                      << (hasFeet ? " feet" : " inches") << ": integers " << onIntegers.major << "' "
+                      << onIntegers.whole << " " << onIntegers.numerator << "/" << onIntegers.denominator
+                      << ", doubles " << onDoubles.major << "' " << onDoubles.whole << " "
+                      << onDoubles.numerator << "/" << onDoubles.denominator;
+}
+
+TEST(FeetInchesSplit, IntegerWayGivesTheDoubleWaysParts)
+{
+    // Values around every rounding edge of the small precisions, at the
+    // foot boundary and far up the scale, of both signs.
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> exponent(-30, 50);
+    for (int precision : {0, 1, 2, 3, 4, 5, 6, 8, 10, 16, 30, 52}) {
+        SCOPED_TRACE(precision);
+        const double unit = std::ldexp(1.0, -precision);
+        for (bool hasFeet : {true, false}) {
+            for (double edge : {0.0, 1.0, 11.0, 12.0, 23.0, 24.0, 30.5, 1e6, 3e12}) {
+                for (double step : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+                    const double near = edge + step * unit;
+                    for (double v : {near, std::nextafter(near, -INFINITY), std::nextafter(near, INFINITY)}) {
+                        ExpectSameParts(v, precision, hasFeet);
+                        ExpectSameParts(-v, precision, hasFeet);
+                    }
+                }
+            }
+            for (int k = 0; k < 20000; ++k) {
+                const double v = std::ldexp(mantissa(random), exponent(random));
+                ExpectSameParts(v, precision, hasFeet);
+                ExpectSameParts(-v, precision, hasFeet);
+            }
+        }
+    }
+}
+
+TEST(FeetInchesSplit, IntegerWayDeclinesWhatItCannotPromise)
+{
+    const struct {
+        double value;
+        int precision;
+    } declined[] = {
+        {30.5, -1}, {30.5, 53}, {NAN, 4}, {INFINITY, 4}, {-INFINITY, 4},
+        {9007199254740992.0 / 16, 4}, // 2^53 sixteenths
+        {1e300, 0},
+    };
+    for (const auto& c : declined) {
+        SCOPED_TRACE(testing::Message() << c.value << " precision " << c.precision);
+        feetinches::WholeParts parts;
+        EXPECT_FALSE(feetinches::splitWhole(c.value, c.precision, true, 12, parts));
+    }
+    feetinches::WholeParts parts;
+    EXPECT_TRUE(feetinches::splitWhole(9007199254740990.0 / 16, 4, true, 12, parts));
 }
 
 TEST(FeetInchesLayouts, LastPartIndexPerSymbolAndLayout)
