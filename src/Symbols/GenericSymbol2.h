@@ -25,6 +25,10 @@ public:
                             const std::vector<std::wstring>& texts,
                             const std::vector<int>& parts) const override;
 
+protected:
+    /// GetConverter without the virtual call, for the format paths.
+    const GenericConverter* Converter() const { return m_converter; }
+
 private:
     int m_unit;
     // Found once: the catalogue and its converters live as long as the process.

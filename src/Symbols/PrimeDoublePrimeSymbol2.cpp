@@ -115,42 +115,11 @@ double signedCompound(double a, double factor, double b)
 {
     return a >= 0 ? a * factor + std::fabs(b) : a * factor - std::fabs(b);
 }
-} // namespace
 
-namespace feetinches {
-
-double majorFactor(int unit)
-{
-    return unit == kInch ? 12.0 : 60.0;
-}
-
-Split split(double value, int precision, bool hasFeet, bool fraction, double factor)
-{
-    Split s;
-    s.majorFlags = kWholeNumber | (value < 0 ? kNegativeZero : 0u);
-    double v;
-    if (fraction) {
-        // 2^precision, exact either way; the shift spares a call.
-        s.denominator = precision >= 0 && precision < 63 ? static_cast<double>(std::int64_t{1} << precision)
-                                                         : std::ldexp(1.0, precision);
-        const double half = 0.5 / s.denominator;
-        v = value > 0 ? value + half : value - half;
-    } else {
-        // Guards against representation error only: the rounding to the
-        // precision is FormatNumber's, so the minor part never carries.
-        const double guard = 1.0 / (2.0 * fixeddecimal::PowerOfTen(precision + 5));
-        v = value > 0 ? value + guard : value - guard;
-    }
-    if (hasFeet) {
-        s.major = WholePart(v / factor);
-        s.minor = std::fabs(v - s.major * factor);
-    } else {
-        s.minor = v;
-    }
-    return s;
-}
-
-bool splitWhole(double value, int precision, bool hasFeet, unsigned int factor, WholeParts& parts)
+// splitWhole, inlined by force into Format: as a call its parts went through
+// memory on the way to the writers.
+[[gnu::always_inline]] inline bool splitOnIntegers(double value, int precision, bool hasFeet, unsigned int factor,
+                                                   feetinches::WholeParts& parts)
 {
     // Below 2^53 units of the denominator the value, its feet and inches
     // and its rounded sixteenths are exact on doubles, and floor(floor(x) / n)
@@ -194,6 +163,46 @@ bool splitWhole(double value, int precision, bool hasFeet, unsigned int factor, 
     parts.numerator = numerator;
     parts.denominator = reduced;
     return true;
+}
+
+} // namespace
+
+namespace feetinches {
+
+double majorFactor(int unit)
+{
+    return unit == kInch ? 12.0 : 60.0;
+}
+
+Split split(double value, int precision, bool hasFeet, bool fraction, double factor)
+{
+    Split s;
+    s.majorFlags = kWholeNumber | (value < 0 ? kNegativeZero : 0u);
+    double v;
+    if (fraction) {
+        // 2^precision, exact either way; the shift spares a call.
+        s.denominator = precision >= 0 && precision < 63 ? static_cast<double>(std::int64_t{1} << precision)
+                                                         : std::ldexp(1.0, precision);
+        const double half = 0.5 / s.denominator;
+        v = value > 0 ? value + half : value - half;
+    } else {
+        // Guards against representation error only: the rounding to the
+        // precision is FormatNumber's, so the minor part never carries.
+        const double guard = 1.0 / (2.0 * fixeddecimal::PowerOfTen(precision + 5));
+        v = value > 0 ? value + guard : value - guard;
+    }
+    if (hasFeet) {
+        s.major = WholePart(v / factor);
+        s.minor = std::fabs(v - s.major * factor);
+    } else {
+        s.minor = v;
+    }
+    return s;
+}
+
+bool splitWhole(double value, int precision, bool hasFeet, unsigned int factor, WholeParts& parts)
+{
+    return splitOnIntegers(value, precision, hasFeet, factor, parts);
 }
 
 Fraction splitFraction(double minor, double denominator)
@@ -329,7 +338,7 @@ PrimeDoublePrimeSymbol2::PrimeDoublePrimeSymbol2(const QString& text, int symbol
 
 int PrimeDoublePrimeSymbol2::InUnit(double value, const DimensionTag& dimension, double& inUnit) const
 {
-    const int converted = ValueInUnit(GetConverter(), value, dimension, inUnit);
+    const int converted = ValueInUnit(Converter(), value, dimension, inUnit);
     if (converted != 0)
         return converted;
     // Infinity and NaN have no whole feet and no inches to write.
@@ -360,51 +369,63 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
     if (converted != 0)
         return converted;
     const NumberSettings& settings = formatter.GetNumberSettings();
-    const int precision = settings.precision;
     const double factor = feetinches::majorFactor(GetUnit());
-    // A fraction goes the integer way where it can: the double way's chain
-    // of divisions and conversions was most of the time of the symbol.
-    feetinches::WholeParts parts;
-    const bool onIntegers =
-        m_fraction && feetinches::splitWhole(v, precision, m_hasFeet, static_cast<unsigned int>(factor), parts);
-    feetinches::Split s;
-    if (!onIntegers)
-        s = feetinches::split(v, precision, m_hasFeet, m_fraction, factor);
-
+    const unsigned int majorFlags = kWholeNumber | (v < 0 ? kNegativeZero : 0u);
     const WholeNumberWriter whole(settings);
-    unsigned int pos = 0;
-    if (m_hasFeet) {
-        const unsigned int majorFlags = kWholeNumber | (v < 0 ? kNegativeZero : 0u);
-        const int n = onIntegers ? whole.Write(parts.major, parts.negative, buffer, capacity, majorFlags)
-                                 : whole.Write(s.major, buffer, capacity, s.majorFlags);
+    const wchar_t separator = m_dash ? L'-' : L' ';
+
+    // Writes the feet and their mark; the position after them, or <= 0.
+    auto writeFeet = [&](int n) {
         if (n <= 0)
             return n;
-        pos = static_cast<unsigned int>(n);
+        unsigned int pos = static_cast<unsigned int>(n);
         buffer[pos - 1] = L'\'';
         if (m_dash) {
             if (pos >= capacity)
                 return -1;
             buffer[pos++] = L'-';
         }
+        return static_cast<int>(pos);
+    };
+    // Ends the text after the minor part: the inch mark and the terminator.
+    auto finish = [&](unsigned int pos, int n) {
+        if (n <= 0)
+            return n;
+        pos += static_cast<unsigned int>(n);
+        buffer[pos - 1] = L'"';
+        if (pos >= capacity)
+            return -1;
+        buffer[pos] = 0;
+        return static_cast<int>(pos) + 1;
+    };
+
+    // A fraction goes the integer way where it can: the double way's chain
+    // of divisions and conversions was most of the time of the symbol.
+    feetinches::WholeParts parts;
+    if (m_fraction && splitOnIntegers(v, settings.precision, m_hasFeet, static_cast<unsigned int>(factor), parts)) {
+        int pos = 0;
+        if (m_hasFeet) {
+            pos = writeFeet(whole.Write(parts.major, parts.negative, buffer, capacity, majorFlags));
+            if (pos <= 0)
+                return pos;
+        }
+        const unsigned int at = static_cast<unsigned int>(pos);
+        return finish(at, writeFraction(whole, wholeFraction(parts, m_hasFeet), buffer + at, room(capacity, at),
+                                        separator));
     }
-    const wchar_t separator = m_dash ? L'-' : L' ';
-    int n;
-    if (onIntegers) {
-        n = writeFraction(whole, wholeFraction(parts, m_hasFeet), buffer + pos, room(capacity, pos), separator);
-    } else if (m_fraction) {
-        n = writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator), buffer + pos,
-                          room(capacity, pos), separator);
-    } else {
-        n = formatter.FormatNumber(s.minor, buffer + pos, room(capacity, pos), 0);
+
+    const feetinches::Split s = feetinches::split(v, settings.precision, m_hasFeet, m_fraction, factor);
+    int pos = 0;
+    if (m_hasFeet) {
+        pos = writeFeet(whole.Write(s.major, buffer, capacity, s.majorFlags));
+        if (pos <= 0)
+            return pos;
     }
-    if (n <= 0)
-        return n;
-    pos += static_cast<unsigned int>(n);
-    buffer[pos - 1] = L'"';
-    if (pos >= capacity)
-        return -1;
-    buffer[pos] = 0;
-    return static_cast<int>(pos) + 1;
+    const unsigned int at = static_cast<unsigned int>(pos);
+    if (m_fraction)
+        return finish(at, writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator), buffer + at,
+                                        room(capacity, at), separator));
+    return finish(at, formatter.FormatNumber(s.minor, buffer + at, room(capacity, at), 0));
 }
 
 int PrimeDoublePrimeSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,
