@@ -15,15 +15,11 @@ ErrorCode UnitsFormatterImp::Format(double value, int unit, wchar_t* buffer, uns
     if (!converter)
         return eEFailed;
     const DimensionTag tag = converter->GetDimTag();
-    double baseValue = 0.0;
-    if (converter->GetOffset() == 0.0 && converter->GetFactor() == 1.0) {
-        // The base unit itself: value * 1 + 0, which is value with a zero
-        // made +0, spares the conversion's call and its check of the tag
-        // it was handed from itself.
-        baseValue = value + 0.0;
-    } else if (converter->ConvertToBase(value, &baseValue, tag) != 0) {
-        return eEFailed;
-    }
+    // The catalogue's conversion to base units, value * factor + offset, to
+    // the same double; worked out here, it spares the call, its check of
+    // the tag it would be handed from itself, and the result's way through
+    // memory, which the rest of the format waits for.
+    const double baseValue = value * converter->GetFactor() + converter->GetOffset();
     return Format(baseValue, tag, buffer, capacity, symbol != 0 ? symbol : unit, displayed);
 }
 
