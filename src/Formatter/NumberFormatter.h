@@ -117,9 +117,13 @@ private:
         if (!m_glyphs || !buffer || magnitude >= kTwoToThe52Whole)
             return 0;
         const bool isZero = magnitude == 0;
+        // The parts of a compound notation are mostly single digits.
+        const bool oneDigit = magnitude < 10;
         unsigned int digits = 1;
-        for (std::uint64_t limit = 10; digits < 16 && magnitude >= limit; limit *= 10)
-            ++digits;
+        if (!oneDigit) {
+            for (std::uint64_t limit = 10; digits < 16 && magnitude >= limit; limit *= 10)
+                ++digits;
+        }
         if (digits > m_ungroupedDigits)
             return 0;
         const std::wstring* sign = (flags & eFNegativeZero) && isZero ? m_negativeZeroSign
@@ -135,8 +139,12 @@ private:
             buffer[i] = (*sign)[i];
         wchar_t* out = buffer + length;
         *out = L'\0';
-        for (unsigned int k = 0; k < digits; ++k, magnitude /= 10)
-            *--out = m_glyphs[magnitude % 10];
+        if (oneDigit) {
+            out[-1] = m_glyphs[magnitude];
+        } else {
+            for (unsigned int k = 0; k < digits; ++k, magnitude /= 10)
+                *--out = m_glyphs[magnitude % 10];
+        }
         return static_cast<int>(length) + 1;
     }
     int WriteGeneral(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const;
