@@ -95,6 +95,26 @@ public:
         return WriteGeneral(negative ? -value : value, buffer, capacity, flags);
     }
 
+    /// Whether a number from 0 to 99 is written as its glyphs alone, as
+    /// PutSmall writes it: digits of one unit each, no sign before a
+    /// positive number and no group separator within two digits.
+    bool WritesSmallAsGlyphs() const
+    {
+        return m_glyphs && (!m_positiveSign || m_positiveSign->empty()) && m_ungroupedDigits >= 2;
+    }
+    /// The glyphs of magnitude (below 100) without a terminator, where
+    /// WritesSmallAsGlyphs; the units written. The caller sees to the room.
+    unsigned int PutSmall(std::uint64_t magnitude, wchar_t* out) const
+    {
+        if (magnitude < 10) {
+            out[0] = m_glyphs[magnitude];
+            return 1;
+        }
+        out[0] = m_glyphs[magnitude / 10];
+        out[1] = m_glyphs[magnitude % 10];
+        return 2;
+    }
+
 private:
     /// 0 when it leaves the number to FormatNumber.
     int WriteShort(double value, wchar_t* buffer, unsigned int capacity, unsigned int flags) const

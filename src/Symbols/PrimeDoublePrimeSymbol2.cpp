@@ -403,6 +403,8 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
     // of divisions and conversions was most of the time of the symbol.
     feetinches::WholeParts parts;
     if (m_fraction && splitOnIntegers(v, settings.precision, m_hasFeet, static_cast<unsigned int>(factor), parts)) {
+        if (writesSmall(whole, parts, capacity))
+            return writeSmall(whole, parts, buffer, separator);
         int pos = 0;
         if (m_hasFeet) {
             pos = writeFeet(whole.Write(parts.major, parts.negative, buffer, capacity, majorFlags));
@@ -426,6 +428,45 @@ int PrimeDoublePrimeSymbol2::Format(double value, const DimensionTag& dimension,
         return finish(at, writeFraction(whole, feetinches::splitFraction(s.minor, s.denominator), buffer + at,
                                         room(capacity, at), separator));
     return finish(at, formatter.FormatNumber(s.minor, buffer + at, room(capacity, at), 0));
+}
+
+bool PrimeDoublePrimeSymbol2::writesSmall(const WholeNumberWriter& whole, const feetinches::WholeParts& parts,
+                                          unsigned int capacity)
+{
+    // Two-digit parts of a positive value, written as glyphs alone, fit
+    // in kSmallRoom with the marks, separators and terminator, so that none
+    // of the general way's checks of the room can fail.
+    constexpr std::uint64_t kSmall = 100;
+    return !parts.negative && capacity >= kSmallRoom && parts.major < kSmall && parts.whole < kSmall
+        && parts.denominator < kSmall && whole.WritesSmallAsGlyphs();
+}
+
+int PrimeDoublePrimeSymbol2::writeSmall(const WholeNumberWriter& whole, const feetinches::WholeParts& parts,
+                                        wchar_t* buffer, wchar_t separator) const
+{
+    // The general way's text to the unit: feet and prime (and dash), the
+    // whole inches unless the value is a pure fraction, the fraction, the
+    // inch mark.
+    wchar_t* out = buffer;
+    if (m_hasFeet) {
+        out += whole.PutSmall(parts.major, out);
+        *out++ = L'\'';
+        if (m_dash)
+            *out++ = L'-';
+    }
+    const bool showWhole = parts.numerator == 0 || parts.whole != 0;
+    if (showWhole)
+        out += whole.PutSmall(parts.whole, out);
+    if (parts.numerator != 0) {
+        if (showWhole)
+            *out++ = separator;
+        out += whole.PutSmall(parts.numerator, out);
+        *out++ = L'/';
+        out += whole.PutSmall(parts.denominator, out);
+    }
+    *out++ = L'"';
+    *out = L'\0';
+    return static_cast<int>(out - buffer) + 1;
 }
 
 int PrimeDoublePrimeSymbol2::FormatPart(int part, double value, const DimensionTag& dimension,

@@ -12,6 +12,8 @@
 
 namespace norvel::platform::core::units {
 
+class WholeNumberWriter;
+
 namespace feetinches {
 
 /// Symbol identifiers served by PrimeDoublePrimeSymbol2.
@@ -123,6 +125,15 @@ public:
                             const std::vector<int>& parts) const override;
 
 private:
+    /// The longest text of small parts: 99'-99-99/99" and its terminator.
+    static constexpr unsigned int kSmallRoom = 16;
+    /// Whether writeSmall writes what the general way would.
+    static bool writesSmall(const WholeNumberWriter& whole, const feetinches::WholeParts& parts,
+                            unsigned int capacity);
+    /// A fraction symbol's text from parts of two digits at most, written
+    /// in one go; the characters written with the terminator.
+    int writeSmall(const WholeNumberWriter& whole, const feetinches::WholeParts& parts, wchar_t* buffer,
+                   wchar_t separator) const;
     /// Converts into the symbol's unit; -1 or -c on failure, 0 otherwise.
     int InUnit(double value, const DimensionTag& dimension, double& inUnit) const;
     /// Converts and splits; -1 or -c on failure, 0 otherwise.

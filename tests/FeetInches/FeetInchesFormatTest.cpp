@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 #include <iterator>
 #include <memory>
@@ -186,6 +187,37 @@ TEST_F(FeetInchesFormat, CapacityMustHoldTextAndTerminator)
             EXPECT_EQ(-1, result) << "capacity " << smaller;
         }
     }
+}
+
+// A text written into a large buffer takes the short way for parts of two
+// digits; into a buffer of exactly its size, the general way. Both must be
+// the same text, across the rounding edges of several precisions, the foot
+// boundaries, negative values and parts of three digits, with and without
+// a positive sign (which the short way must leave to the general one).
+TEST_F(FeetInchesFormat, ShortWayForSmallPartsWritesTheGeneralText)
+{
+    const int fractionSymbols[] = {0x702016, 0x802016, 0x902016, 0xA02016};
+    formatter.SetPositiveSign(L"+");
+    for (bool positiveSign : {false, true}) {
+        formatter.SetIncludePositiveSignInNumber(positiveSign);
+        int compared = 0;
+        for (int id : fractionSymbols) {
+            for (int precision : {0, 1, 3, 4, 6}) {
+                const double step = std::ldexp(1.0, -precision - 2);
+                for (double value = -30; value <= 1300; value += value > 40 && value < 1180 ? 7.03125 : step) {
+                    SCOPED_TRACE(testing::Message() << std::hex << id << std::dec << " precision " << precision
+                                                    << " value " << value << " positive sign " << positiveSign);
+                    const std::wstring roomy = write(id, value, precision);
+                    ASSERT_NE(L"<failed>", roomy);
+                    const unsigned int exact = static_cast<unsigned int>(roomy.size()) + 1;
+                    EXPECT_EQ(roomy, write(id, value, precision, -1, exact));
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 1000);
+    }
+    EXPECT_EQ(L"+2'+6 +1/+2\"", write(0x702016, 30.5, 4));
 }
 
 TEST_F(FeetInchesFormat, RefusesNullBufferAndForeignDimension)
