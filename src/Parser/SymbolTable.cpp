@@ -6,6 +6,8 @@
 // in the order the build would have entered them.
 #include "Parser/SymbolTable.h"
 
+#include "Parser/TextTrie.h"
+
 #include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 #include "Parser/AngleSymbols.h"
@@ -23,6 +25,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 
 namespace norvel::platform::core::units {
 
@@ -311,6 +314,7 @@ std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, cons
         return nullptr;
     }
     slot->format = SymbolCast<IFormatSymbol>(slot->symbol);
+    slot->parse = SymbolCast<IParseSymbol>(slot->symbol);
     return slot;
 }
 
@@ -341,7 +345,6 @@ void EnsureLocaleOfNames(const QString& locale, const UnitsDisplayNames& names)
 
 SymbolTable::SymbolTable()
 {
-    m_lastLayer = new ParseLayer;
     AddBuiltIn(new DivisionSymbol, {u'/'});
     AddBuiltIn(new SpaceSymbol, {u' '});
     AddBuiltIn(new MultiplicationSymbol, {u'\u00B7'});
@@ -360,16 +363,29 @@ SymbolTable::SymbolTable()
     AddBuiltIn(new WestSymbol, {u'W'});
     AddBuiltIn(new DSymbol, {u'd'});
     AddBuiltIn(new GSymbol, {u'g'});
-    m_builtInLayer = m_lastLayer;
-    m_firstLayer.store(m_lastLayer, std::memory_order_release);
+    auto* layer = new ParseLayer;
+    std::u16string pool;
+    std::vector<TextClaim> claims;
+    ClaimBuiltInTexts(pool, claims);
+    BuildLayer(*layer, nullptr, std::move(pool), claims);
+    m_lastLayer = layer;
+    m_builtInLayer = layer;
+    m_firstLayer.store(layer, std::memory_order_release);
 }
 
 void SymbolTable::AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts)
 {
+    const int index = static_cast<int>(m_builtIns.size());
     m_builtIns.push_back(symbol);
-    for (char16_t c : texts) {
-        const std::u16string key(1, c);
-        EnterText(*m_lastLayer, nullptr, key, [c] { return QString(QChar(c)); }, symbol);
+    for (char16_t c : texts)
+        m_builtInTexts.emplace_back(c, index);
+}
+
+void SymbolTable::ClaimBuiltInTexts(std::u16string& pool, std::vector<TextClaim>& claims) const
+{
+    for (const auto& [c, index] : m_builtInTexts) {
+        claims.push_back({static_cast<std::uint32_t>(pool.size()), 1, Claimant{-1, index}});
+        pool.push_back(c);
     }
 }
 
@@ -513,18 +529,21 @@ void SymbolTable::EnterPendingTexts(const SymbolTableLocale* newest) const
         pending.push_back(p);
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         const SymbolTableLocale& locale = **it;
+        auto* layer = new ParseLayer;
+        layer->locale = &locale;
+        std::u16string pool;
+        std::vector<TextClaim> claims;
         if (locale.m_order == 0) {
             // The first locale's texts join the built-in ones in a new
             // first layer, so that a process with one locale walks one.
-            auto* layer = new ParseLayer;
-            layer->texts.CopyFrom(m_lastLayer->texts);
-            layer->shared = m_lastLayer->shared;
-            EnterLocaleTexts(*layer, nullptr, locale);
+            ClaimBuiltInTexts(pool, claims);
+            ClaimLocaleTexts(locale, pool, claims);
+            BuildLayer(*layer, nullptr, std::move(pool), claims);
             m_lastLayer = layer;
             m_firstLayer.store(layer, std::memory_order_release);
         } else {
-            auto* layer = new ParseLayer;
-            EnterLocaleTexts(*layer, m_firstLayer.load(std::memory_order_relaxed), locale);
+            ClaimLocaleTexts(locale, pool, claims);
+            BuildLayer(*layer, m_firstLayer.load(std::memory_order_relaxed), std::move(pool), claims);
             m_lastLayer->next.store(layer, std::memory_order_release);
             m_lastLayer = layer;
         }
@@ -532,16 +551,20 @@ void SymbolTable::EnterPendingTexts(const SymbolTableLocale* newest) const
     }
 }
 
-void SymbolTable::EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const
+void SymbolTable::ClaimLocaleTexts(const SymbolTableLocale& locale, std::u16string& pool,
+                                   std::vector<TextClaim>& claims) const
 {
     const Plan& plan = *locale.m_plan;
-    std::u16string key; // one buffer for every key
+    const auto claim = [&](const char16_t* text, std::size_t size, int g, int position) {
+        claims.push_back({static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(size), Claimant{g, position}});
+        pool.append(text, size);
+    };
+    std::u16string key; // one buffer for every own text
     for (int g : plan.buildGroups) {
         const Plan::Group& group = *plan.GroupAt(g);
         for (int position : group.buildOrder) {
             const Slot* slot = SlotAt(locale, g, group, position);
-            IParseSymbol* parse = slot ? SymbolCast<IParseSymbol>(slot->symbol) : nullptr;
-            if (!parse)
+            if (!slot || !slot->parse)
                 continue;
             // An empty text would become the key that matches everywhere,
             // turning every unknown character into this unit; it is never
@@ -550,41 +573,112 @@ void SymbolTable::EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier,
                 const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
                 if (text && *text) {
                     TextTrieCore::FromWide(text, key);
-                    EnterText(layer, earlier, key, [text] { return QString::fromWCharArray(text); }, parse);
+                    claim(key.data(), key.size(), g, position);
                 }
             }
             const Plan::Entry& entry = group.entries[static_cast<std::size_t>(position)];
             if (entry.kind != Plan::kCatalogue)
                 continue;
             for (const QString& spelling : locale.m_texts->GetAlternateParseSymbols(entry.id)) {
-                if (spelling.isEmpty())
-                    continue;
-                key.assign(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()));
-                EnterText(layer, earlier, key, [&spelling] { return spelling; }, parse);
+                if (!spelling.isEmpty())
+                    claim(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()), g, position);
             }
         }
     }
 }
 
-template <typename SharedKey>
-void SymbolTable::EnterText(ParseLayer& layer, const ParseLayer* earlier, const std::u16string& key,
-                            const SharedKey& sharedKey, IParseSymbol* symbol)
+namespace {
+
+constexpr std::size_t kFrontUnits = 4; // code units of a text in one 64-bit number
+
+} // namespace
+
+void SymbolTable::BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::u16string pool,
+                             const std::vector<TextClaim>& claims)
 {
-    IParseSymbol* holder = nullptr;
-    for (const ParseLayer* p = earlier; p && !holder; p = p->next.load(std::memory_order_relaxed))
-        holder = p->texts.Find(key);
-    if (!holder) {
-        if (layer.texts.Insert(key, symbol, false, false) == 0)
-            return;
-        holder = layer.texts.Find(key);
+    const auto textOf = [&pool](const TextClaim& claim) {
+        return std::u16string_view(pool).substr(claim.offset, claim.size);
+    };
+    // The claims by text, and of one text in the order they were made.
+    // Most texts differ in their first four code units, which are compared
+    // as one number; the rest of the texts only where those are the same.
+    struct ByText
+    {
+        std::uint64_t front = 0;
+        std::uint32_t claim = 0;
+    };
+    std::vector<ByText> sorted(claims.size());
+    for (std::uint32_t k = 0; k < claims.size(); ++k) {
+        const std::u16string_view text = textOf(claims[k]);
+        std::uint64_t front = 0;
+        for (std::size_t i = 0; i < kFrontUnits; ++i)
+            front = (front << 16) | (i < text.size() ? text[i] : 0u);
+        sorted[k] = {front, k};
     }
-    // The first symbol keeps the text; the others are kept for a reading
-    // that asks for another dimension.
-    if (holder == symbol)
-        return;
-    std::vector<IParseSymbol*>& others = layer.shared[sharedKey()];
-    if (std::find(others.begin(), others.end(), symbol) == others.end())
-        others.push_back(symbol);
+    std::sort(sorted.begin(), sorted.end(), [&](const ByText& a, const ByText& b) {
+        if (a.front != b.front)
+            return a.front < b.front;
+        const TextClaim& x = claims[a.claim];
+        const TextClaim& y = claims[b.claim];
+        if (x.size > kFrontUnits || y.size > kFrontUnits || x.size != y.size) {
+            const int c = textOf(x).compare(textOf(y));
+            if (c != 0)
+                return c < 0;
+        }
+        return a.claim < b.claim;
+    });
+    std::vector<std::uint32_t> order(claims.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+        order[k] = sorted[k].claim;
+    sorted = {};
+
+    std::vector<FlatTextTable::Key> keys;
+    keys.reserve(claims.size());
+    for (std::size_t begin = 0; begin < order.size();) {
+        const TextClaim& first = claims[order[begin]];
+        const std::u16string_view text = textOf(first);
+        std::size_t end = begin + 1;
+        while (end < order.size() && textOf(claims[order[end]]) == text)
+            ++end;
+
+        bool heldBefore = false;
+        for (const ParseLayer* p = earlier; p && !heldBefore; p = p->next.load(std::memory_order_relaxed))
+            heldBefore = p->texts.Find(text) != FlatTextTable::kNone;
+        std::size_t others = begin;
+        if (!heldBefore) {
+            keys.push_back({first.offset, first.size, static_cast<std::uint32_t>(layer.claimants.size())});
+            layer.claimants.push_back(first.claimant);
+            ++others;
+        }
+        // The first symbol keeps the text; the others are kept for a reading
+        // that asks for another dimension.
+        std::vector<Claimant>* shared = nullptr;
+        for (std::size_t k = others; k < end; ++k) {
+            const Claimant& claimant = claims[order[k]].claimant;
+            if (!heldBefore && claimant == first.claimant)
+                continue;
+            if (!shared)
+                shared = &layer.shared[QString(reinterpret_cast<const QChar*>(text.data()), static_cast<int>(text.size()))];
+            if (std::find(shared->begin(), shared->end(), claimant) == shared->end())
+                shared->push_back(claimant);
+        }
+        begin = end;
+    }
+    layer.claimants.shrink_to_fit();
+    layer.symbols.reset(new std::atomic<IParseSymbol*>[layer.claimants.size()]);
+    for (std::size_t k = 0; k < layer.claimants.size(); ++k)
+        layer.symbols[k].store(nullptr, std::memory_order_relaxed);
+    layer.texts.Build(std::move(pool), keys);
+}
+
+IParseSymbol* SymbolTable::SymbolOf(const ParseLayer& layer, const Claimant& claimant) const
+{
+    if (claimant.group < 0)
+        return m_builtIns[static_cast<std::size_t>(claimant.position)];
+    const SymbolTableLocale& locale = *layer.locale;
+    const Plan::Group* group = locale.m_plan->GroupAt(claimant.group);
+    const Slot* slot = group ? SlotAt(locale, claimant.group, *group, claimant.position) : nullptr;
+    return slot ? slot->parse : nullptr;
 }
 
 std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, int length) const
@@ -599,8 +693,12 @@ std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, i
         if (key.isNull())
             key = QString::fromWCharArray(text, length);
         const auto it = layer->shared.find(key);
-        if (it != layer->shared.end())
-            found.insert(found.end(), it->second.begin(), it->second.end());
+        if (it == layer->shared.end())
+            continue;
+        for (const Claimant& claimant : it->second) {
+            if (IParseSymbol* symbol = SymbolOf(*layer, claimant))
+                found.push_back(symbol);
+        }
     }
     return found;
 }
@@ -609,48 +707,78 @@ namespace {
 
 // The longest text over all layers from first on; of equally long ones (the
 // same text) the first layer's, which claimed it first. findIn(layer, &found)
-// is one layer's answer.
+// is one layer's answer, a value of its texts.
+struct LongestText
+{
+    const void* layer = nullptr;
+    std::uint32_t value = FlatTextTable::kNone;
+};
+
 template <typename Layer, typename FindIn>
-IParseSymbol* LongestInLayers(const Layer* first, const FindIn& findIn, int& length)
+LongestText LongestInLayers(const Layer* first, const FindIn& findIn, int& length)
 {
     // A process with one locale has one layer, whose answer is the answer.
     if (!first->next.load(std::memory_order_acquire)) {
         int found = 0;
-        IParseSymbol* symbol = findIn(*first, &found);
-        if (symbol)
-            length = found;
-        return symbol;
+        const std::uint32_t value = findIn(*first, &found);
+        if (value == FlatTextTable::kNone)
+            return {};
+        length = found;
+        return {first, value};
     }
-    IParseSymbol* best = nullptr;
+    LongestText best;
     int bestLength = 0;
     for (const Layer* layer = first; layer; layer = layer->next.load(std::memory_order_acquire)) {
         int found = 0;
-        IParseSymbol* symbol = findIn(*layer, &found);
-        if (symbol && (!best || found > bestLength)) {
-            best = symbol;
+        const std::uint32_t value = findIn(*layer, &found);
+        if (value != FlatTextTable::kNone && (!best.layer || found > bestLength)) {
+            best = {layer, value};
             bestLength = found;
         }
     }
-    if (best)
+    if (best.layer)
         length = bestLength;
     return best;
 }
 
 } // namespace
 
+IParseSymbol* SymbolTable::SymbolOfText(const void* layer, std::uint32_t value) const
+{
+    if (!layer)
+        return nullptr;
+    const auto& found = *static_cast<const ParseLayer*>(layer);
+    if (IParseSymbol* symbol = found.symbols[value].load(std::memory_order_acquire))
+        return symbol;
+    return FirstSymbolOfText(found, value);
+}
+
+IParseSymbol* SymbolTable::FirstSymbolOfText(const ParseLayer& layer, std::uint32_t value) const
+{
+    // Every thread that finds the symbol not yet known finds the same
+    // published one and stores the same pointer.
+    IParseSymbol* symbol = SymbolOf(layer, layer.claimants[value]);
+    layer.symbols[value].store(symbol, std::memory_order_release);
+    return symbol;
+}
+
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int& length) const
 {
-    return LongestInLayers(
-        ParseLayers(), [&](const ParseLayer& layer, int* found) { return layer.texts.FindLongest(text, found); },
+    const LongestText found = LongestInLayers(
+        ParseLayers(), [&](const ParseLayer& layer, int* size) { return layer.texts.FindLongest(text, -1, size); },
         length);
+    return SymbolOfText(found.layer, found.value);
 }
 
 IParseSymbol* SymbolTable::FindParseSymbol(const wchar_t* text, int maxLength, int& length) const
 {
-    return LongestInLayers(
+    if (maxLength < 0)
+        return nullptr;
+    const LongestText found = LongestInLayers(
         ParseLayers(),
-        [&](const ParseLayer& layer, int* found) { return layer.texts.FindLongest(text, maxLength, found); },
+        [&](const ParseLayer& layer, int* size) { return layer.texts.FindLongest(text, maxLength, size); },
         length);
+    return SymbolOfText(found.layer, found.value);
 }
 
 bool SymbolTable::IsFrontOfParseText(const wchar_t* text, int length) const

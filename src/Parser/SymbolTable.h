@@ -5,15 +5,17 @@
 // parse symbol, entered when a look-up first needs them.
 #pragma once
 
-#include "Parser/TextTrie.h"
+#include "Parser/FlatTextTable.h"
 
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,7 @@ public:
     {
         ISymbol* symbol = nullptr;
         IFormatSymbol* format = nullptr; // its format side, found once when made
+        IParseSymbol* parse = nullptr;   // its parse side, the same
         bool ownText = false;            // whether its own text is a parse text
     };
 
@@ -117,23 +120,46 @@ private:
     // has nothing to tear down, and everything it holds stays reachable.
     ~SymbolTable() = default;
 
-    using ParseTexts = TextTrie<IParseSymbol>;
-    using SharedTexts = std::map<QString, std::vector<IParseSymbol*>>;
     using Slot = SymbolTableLocale::Slot;
     using Plan = SymbolTableLocale::Plan;
 
-    // The parse texts of one or more locales (the first layer also holds the
-    // built-in texts), immutable once published. A text is entered in a
-    // layer only when no earlier layer has it, so the first layer that has a
-    // text holds the symbol that claimed it first.
+    // A symbol that claims a parse text: a built-in one (group < 0, position
+    // its index in m_builtIns) or a catalogue symbol of the layer's locale
+    // by group index and position, looked up (and made if need be) when a
+    // look-up finds it.
+    struct Claimant
+    {
+        std::int32_t group = -1;
+        std::int32_t position = 0;
+        bool operator==(const Claimant& other) const { return group == other.group && position == other.position; }
+    };
+    // One text a locale's build enters: size code units of the build's
+    // pool from offset.
+    struct TextClaim
+    {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        Claimant claimant;
+    };
+    using SharedTexts = std::map<QString, std::vector<Claimant>>;
+
+    // The parse texts of one locale (the first layer also holds the built-in
+    // texts), immutable once published. A text is in a layer only when no
+    // earlier layer has it, so the first layer that has a text holds the
+    // symbol that claimed it first.
     struct ParseLayer
     {
-        ParseTexts texts;
+        const SymbolTableLocale* locale = nullptr; // null for the built-in layer
+        FlatTextTable texts;                       // values index claimants
+        std::vector<Claimant> claimants;           // the first claimant of each text of texts
+        // By claimant: its symbol once a look-up has found it (null before).
+        std::unique_ptr<std::atomic<IParseSymbol*>[]> symbols;
         SharedTexts shared; // the other symbols of texts claimed before, by this layer's locale
         std::atomic<const ParseLayer*> next{nullptr};
     };
 
     void AddBuiltIn(IParseSymbol* symbol, std::initializer_list<char16_t> texts);
+    void ClaimBuiltInTexts(std::u16string& pool, std::vector<TextClaim>& claims) const;
     const Plan* PlanOfCatalogue();
     const SymbolTableLocale* FindPublished(const QString& localeName) const;
     const Slot* SlotAt(const SymbolTableLocale& locale, int g, const SymbolTableLocale::PlanGroup& group,
@@ -147,14 +173,20 @@ private:
     // The slow part of ParseLayers: enters the texts of the locales built
     // since the last look-up, under the texts mutex.
     void EnterPendingTexts(const SymbolTableLocale* newest) const;
-    // Enters the texts of locale in layer, which follows the layers from
-    // earlier on (null: no layer before it).
-    void EnterLocaleTexts(ParseLayer& layer, const ParseLayer* earlier, const SymbolTableLocale& locale) const;
-    // sharedKey() gives the key of the shared-symbol list, made only when
-    // the text is another symbol's already.
-    template <typename SharedKey>
-    static void EnterText(ParseLayer& layer, const ParseLayer* earlier, const std::u16string& key,
-                          const SharedKey& sharedKey, IParseSymbol* symbol);
+    // Adds the texts of locale to pool and claims, in the order a build
+    // enters them.
+    void ClaimLocaleTexts(const SymbolTableLocale& locale, std::u16string& pool, std::vector<TextClaim>& claims) const;
+    // Makes layer of claims, in their order, after the layers from earlier
+    // on (null: no layer before it): the first claimant of a text keeps it,
+    // the others join its shared list.
+    static void BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::u16string pool,
+                           const std::vector<TextClaim>& claims);
+    // The symbol of a claimant of layer.
+    IParseSymbol* SymbolOf(const ParseLayer& layer, const Claimant& claimant) const;
+    // The symbol of a value of the texts of a layer (null: no layer).
+    IParseSymbol* SymbolOfText(const void* layer, std::uint32_t value) const;
+    // Its first look-up, kept apart so that the usual one stays small.
+    IParseSymbol* FirstSymbolOfText(const ParseLayer& layer, std::uint32_t value) const;
 
     // Readers take no lock. What they can reach is never changed or freed
     // once published (with release, read with acquire):
@@ -167,6 +199,9 @@ private:
     //   after a locale was added and appended to the list of layers. The
     //   first locale's layer replaces the built-in layer as the head; that
     //   one is kept, so a reader still in it finds what it found before.
+    //   A layer's texts lead to claimants; the symbol of one is found (and
+    //   made if need be) as above at its first look-up and kept in the
+    //   layer's atomic cell, where every thread stores the same pointer.
     // Nothing is freed, not even at exit: at most one built-in layer and
     // one locale per locale name are ever superseded or added.
     mutable std::recursive_mutex m_buildMutex; // serialises locale builds
@@ -178,6 +213,7 @@ private:
     mutable ParseLayer* m_lastLayer = nullptr;         // guarded by m_textsMutex
     const ParseLayer* m_builtInLayer = nullptr;        // the first head, kept for readers still in it
     std::vector<IParseSymbol*> m_builtIns;             // owned, filled at load
+    std::vector<std::pair<char16_t, int>> m_builtInTexts; // each text and its symbol's index, in order
 };
 
 } // namespace norvel::platform::core::units
