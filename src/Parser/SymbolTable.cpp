@@ -6,8 +6,6 @@
 // in the order the build would have entered them.
 #include "Parser/SymbolTable.h"
 
-#include "Parser/TextTrie.h"
-
 #include "CoreUnits/UnitIdLayout.h"
 #include "NvCoreUnits.h"
 #include "Parser/AngleSymbols.h"
@@ -52,62 +50,104 @@ bool OneOf(int id, std::initializer_list<int> ids)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-struct MadeSymbol
+// How a catalogue symbol is made: its class and that class's settings.
+struct Recipe
 {
-    ISymbol* symbol = nullptr;
-    bool ownText = true;
+    enum Class : unsigned char { kGeneric, kLinear, kPrimeDoublePrime, kDegreePrimeDoublePrime };
+    Class kind = kGeneric;
+    bool attached = false;    // kGeneric, kLinear: the text stands against the number
+    bool hasFeet = false;     // kPrimeDoublePrime
+    bool fraction = false;    // kPrimeDoublePrime
+    bool dash = false;        // kPrimeDoublePrime
+    bool surveyor = false;    // kDegreePrimeDoublePrime
+    bool degreeSign = false;  // kDegreePrimeDoublePrime
+    int intervalUnit = 0;     // kLinear
+
+    static Recipe Generic(bool attached) { return {kGeneric, attached}; }
+    static Recipe FeetInches(bool hasFeet, bool fraction, bool dash)
+    {
+        Recipe recipe{kPrimeDoublePrime};
+        recipe.hasFeet = hasFeet;
+        recipe.fraction = fraction;
+        recipe.dash = dash;
+        return recipe;
+    }
+    static Recipe Degrees(bool surveyor, bool degreeSign)
+    {
+        Recipe recipe{kDegreePrimeDoublePrime};
+        recipe.surveyor = surveyor;
+        recipe.degreeSign = degreeSign;
+        return recipe;
+    }
 };
 
 // The class that serves a catalogue symbol, by group and identifier.
-MadeSymbol MakeSymbol(int id, const UnitsDisplayNames& names)
+Recipe RecipeOf(int id)
 {
     const int unit = TypeOf(id);
-    const QString text = names.GetUnitSymbolText(id);
-    auto generic = [&](bool attached) {
-        return MadeSymbol{new GenericSymbol2(text, unit, attached ? kAttached : 0), true};
-    };
-
     switch (GroupOf(id)) {
     case kGroupLength:
         switch (id) {
-        case 0x502016: return {new PrimeDoublePrimeSymbol2(text, id, true, false, false), false};
-        case 0x602016: return {new PrimeDoublePrimeSymbol2(text, id, true, false, true), false};
-        case 0x702016: return {new PrimeDoublePrimeSymbol2(text, id, true, true, false), false};
-        case 0x802016: return {new PrimeDoublePrimeSymbol2(text, id, true, true, true), false};
-        case 0x902016: return {new PrimeDoublePrimeSymbol2(text, id, false, true, false), false};
-        case 0xA02016: return {new PrimeDoublePrimeSymbol2(text, id, false, true, true), false};
+        case 0x502016: return Recipe::FeetInches(true, false, false);
+        case 0x602016: return Recipe::FeetInches(true, false, true);
+        case 0x702016: return Recipe::FeetInches(true, true, false);
+        case 0x802016: return Recipe::FeetInches(true, true, true);
+        case 0x902016: return Recipe::FeetInches(false, true, false);
+        case 0xA02016: return Recipe::FeetInches(false, true, true);
         default: break;
         }
         // The feet written with a prime and the inch written with a double
         // prime stand against the number.
-        return generic(id == 0x402016 || (VariantIndex(id) == 2 && unit >= 0x2017 && unit <= 0x201C));
+        return Recipe::Generic(id == 0x402016 || (VariantIndex(id) == 2 && unit >= 0x2017 && unit <= 0x201C));
     case kGroupAngle:
         switch (id) {
-        case 0x408002: return {new DegreePrimeDoublePrimeSymbol2(text, false, true), false};
-        case 0x508002: return {new DegreePrimeDoublePrimeSymbol2(text, true, true), false};
-        case 0x608002: return {new DegreePrimeDoublePrimeSymbol2(text, false, false), false};
+        case 0x408002: return Recipe::Degrees(false, true);
+        case 0x508002: return Recipe::Degrees(true, true);
+        case 0x608002: return Recipe::Degrees(false, false);
         default: break;
         }
-        return generic(OneOf(id, {0x208002, 0x308004, 0x308009, 0x408001, 0x508008}));
+        return Recipe::Generic(OneOf(id, {0x208002, 0x308004, 0x308009, 0x408001, 0x508008}));
     case kGroupTemperature:
         if (unit == 0x2A002 || unit == 0x2A003) {
             const int variant = VariantIndex(id) + 1;
             if (variant >= 1 && variant <= 4) {
-                const int interval = unit == 0x2A002 ? 0x2A001 : 0x2A004;
-                const bool attached = variant == 2 || variant == 4;
-                return {new LinearSymbol2(text, unit, interval, attached ? kAttached : 0), true};
+                Recipe recipe{Recipe::kLinear, variant == 2 || variant == 4};
+                recipe.intervalUnit = unit == 0x2A002 ? 0x2A001 : 0x2A004;
+                return recipe;
             }
         }
-        return generic(OneOf(id, {0x22A004, 0x32A004}));
+        return Recipe::Generic(OneOf(id, {0x22A004, 0x32A004}));
     case kGroupTemperatureRate:
-        return generic(OneOf(id, {0x22B001, 0x22B002}));
+        return Recipe::Generic(OneOf(id, {0x22B001, 0x22B002}));
     case kGroupTime:
         if (id == 0x52C001)
-            return {new PrimeDoublePrimeSymbol2(text, id, true, false, false), false};
-        return generic(OneOf(id, {0x32C016, 0x42C001}));
+            return Recipe::FeetInches(true, false, false);
+        return Recipe::Generic(OneOf(id, {0x32C016, 0x42C001}));
     default:
-        return generic(false);
+        return Recipe::Generic(false);
     }
+}
+
+// Whether the symbol's own text is one of its parse texts. The compound
+// symbols come with the locale's texts, but those texts do not lead to
+// them: the primes and marks do the reading.
+bool EntersOwnText(const Recipe& recipe)
+{
+    return recipe.kind == Recipe::kGeneric || recipe.kind == Recipe::kLinear;
+}
+
+ISymbol* MakeSymbol(int id, const Recipe& recipe, const QString& text)
+{
+    const int unit = TypeOf(id);
+    const int flags = recipe.attached ? kAttached : 0;
+    switch (recipe.kind) {
+    case Recipe::kGeneric: return new GenericSymbol2(text, unit, flags);
+    case Recipe::kLinear: return new LinearSymbol2(text, unit, recipe.intervalUnit, flags);
+    case Recipe::kPrimeDoublePrime:
+        return new PrimeDoublePrimeSymbol2(text, id, recipe.hasFeet, recipe.fraction, recipe.dash);
+    case Recipe::kDegreePrimeDoublePrime: return new DegreePrimeDoublePrimeSymbol2(text, recipe.surveyor, recipe.degreeSign);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -302,14 +342,10 @@ std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, cons
     }
     case Plan::kDimensionlessText:
         slot->symbol = new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
-        slot->ownText = true;
         break;
-    case Plan::kCatalogue: {
-        const MadeSymbol made = MakeSymbol(entry.id, names);
-        slot->symbol = made.symbol;
-        slot->ownText = made.ownText;
+    case Plan::kCatalogue:
+        slot->symbol = MakeSymbol(entry.id, RecipeOf(entry.id), names.GetUnitSymbolText(entry.id));
         break;
-    }
     case Plan::kNone:
         return nullptr;
     }
@@ -425,11 +461,14 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     locale->m_order = previous ? previous->m_order + 1 : 0;
     locale->m_previous = previous;
     locale->m_plan = plan;
-    locale->m_texts = names.CopyTexts();
+    locale->m_names = names.CopyTexts();
     const std::size_t groups = static_cast<std::size_t>(plan->GroupCount());
     locale->m_cells.reset(new std::atomic<std::atomic<const Slot*>*>[groups]);
-    for (std::size_t g = 0; g < groups; ++g)
+    locale->m_texts.reset(new std::atomic<const SymbolTableLocale::GroupTexts*>[groups]);
+    for (std::size_t g = 0; g < groups; ++g) {
         locale->m_cells[g].store(nullptr, std::memory_order_relaxed);
+        locale->m_texts[g].store(nullptr, std::memory_order_relaxed);
+    }
     m_newest.store(locale, std::memory_order_release);
 }
 
@@ -471,7 +510,7 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     std::atomic<const Slot*>& cell = cells[static_cast<std::size_t>(position)];
     if (const Slot* slot = cell.load(std::memory_order_acquire))
         return slot;
-    std::unique_ptr<Slot> made = MakeSlot(group.entries[static_cast<std::size_t>(position)], *locale.m_texts);
+    std::unique_ptr<Slot> made = MakeSlot(group.entries[static_cast<std::size_t>(position)], *locale.m_names);
     if (!made)
         return nullptr;
     const Slot* seen = nullptr;
@@ -480,6 +519,54 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     // Another thread made it first; this copy was never seen by anyone.
     delete made->symbol;
     return seen;
+}
+
+// The display texts of a group, by position: what each symbol's object
+// writes, the text of its entry's id up to the first zero (the bare number
+// included, which shows it as its name); empty for a position the lists
+// leave out.
+struct SymbolTableLocale::GroupTexts
+{
+    std::u16string pool;
+    std::vector<std::uint32_t> ends; // by position: where its text ends in pool
+
+    std::u16string_view At(int position) const
+    {
+        const std::size_t p = static_cast<std::size_t>(position);
+        const std::uint32_t begin = p == 0 ? 0 : ends[p - 1];
+        return std::u16string_view(pool).substr(begin, ends[p] - begin);
+    }
+};
+
+namespace {
+
+constexpr std::size_t kTypicalTextSize = 8; // code units; most symbol texts are shorter
+
+} // namespace
+
+const SymbolTableLocale::GroupTexts& SymbolTable::TextsOf(const SymbolTableLocale& locale, int g,
+                                                          const Plan::Group& group) const
+{
+    std::atomic<const SymbolTableLocale::GroupTexts*>& cell = locale.m_texts[static_cast<std::size_t>(g)];
+    if (const SymbolTableLocale::GroupTexts* texts = cell.load(std::memory_order_acquire))
+        return *texts;
+    auto made = std::make_unique<SymbolTableLocale::GroupTexts>();
+    made->ends.reserve(group.entries.size());
+    made->pool.reserve(group.entries.size() * kTypicalTextSize);
+    for (const Plan::Entry& entry : group.entries) {
+        if (entry.kind != Plan::kNone) {
+            const QString text = locale.m_names->GetUnitSymbolText(entry.id);
+            const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                            static_cast<std::size_t>(text.size()));
+            made->pool.append(units.substr(0, units.find(u'\0')));
+        }
+        made->ends.push_back(static_cast<std::uint32_t>(made->pool.size()));
+    }
+    made->pool.shrink_to_fit();
+    const SymbolTableLocale::GroupTexts* seen = nullptr;
+    if (cell.compare_exchange_strong(seen, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return *made.release();
+    return *seen; // made by another thread first; this copy was never seen
 }
 
 const SymbolTableLocale::Slot* SymbolTable::FindSlot(int id, const SymbolTableLocale* locale) const
@@ -559,27 +646,26 @@ void SymbolTable::ClaimLocaleTexts(const SymbolTableLocale& locale, std::u16stri
         claims.push_back({static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(size), Claimant{g, position}});
         pool.append(text, size);
     };
-    std::u16string key; // one buffer for every own text
+    const UnitsDisplayNames& names = *locale.m_names;
     for (int g : plan.buildGroups) {
         const Plan::Group& group = *plan.GroupAt(g);
+        const SymbolTableLocale::GroupTexts& texts = TextsOf(locale, g, group);
         for (int position : group.buildOrder) {
-            const Slot* slot = SlotAt(locale, g, group, position);
-            if (!slot || !slot->parse)
-                continue;
+            // Only the texts are needed: a symbol is made when a look-up
+            // first finds one of its texts.
+            const Plan::Entry& entry = group.entries[static_cast<std::size_t>(position)];
             // An empty text would become the key that matches everywhere,
             // turning every unknown character into this unit; it is never
-            // entered. Keyed the way the table reads a caller's wide text.
-            if (slot->ownText) {
-                const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
-                if (text && *text) {
-                    TextTrieCore::FromWide(text, key);
-                    claim(key.data(), key.size(), g, position);
-                }
+            // entered.
+            if (entry.kind == Plan::kDimensionlessText
+                || (entry.kind == Plan::kCatalogue && EntersOwnText(RecipeOf(entry.id)))) {
+                const std::u16string_view text = texts.At(position);
+                if (!text.empty())
+                    claim(text.data(), text.size(), g, position);
             }
-            const Plan::Entry& entry = group.entries[static_cast<std::size_t>(position)];
             if (entry.kind != Plan::kCatalogue)
                 continue;
-            for (const QString& spelling : locale.m_texts->GetAlternateParseSymbols(entry.id)) {
+            for (const QString& spelling : names.GetAlternateParseSymbols(entry.id)) {
                 if (!spelling.isEmpty())
                     claim(reinterpret_cast<const char16_t*>(spelling.utf16()), static_cast<std::size_t>(spelling.size()), g, position);
             }
@@ -790,38 +876,61 @@ bool SymbolTable::IsFrontOfParseText(const wchar_t* text, int length) const
     return false;
 }
 
-const wchar_t* SymbolTable::SymbolText(int id, const UnitsDisplayNames& names)
+bool SymbolTable::SymbolText(int id, const UnitsDisplayNames& names, std::u16string& out)
 {
     // A group has no text; a unit stands for its first symbol.
     if (GroupOf(id) != 0 && IndexOf(id) == 0 && VariantOf(id) == 0)
-        return nullptr;
+        return false;
     if (IndexOf(id) != 0 && VariantOf(id) == 0)
         id = SymbolId(id, 1);
-    const IFormatSymbol* format = SymbolCast<IFormatSymbol>(GetSymbol(id, names));
-    return format ? format->GetText() : nullptr;
+    const SymbolTableLocale* locale = GetLocale(names);
+    if (!locale)
+        return false;
+    const int g = GroupIndex(id);
+    const Plan::Group* group = locale->m_plan->GroupAt(g);
+    const int position = group ? group->PositionOf(id) : -1;
+    if (position < 0)
+        return false;
+    const Plan::Entry& entry = group->entries[static_cast<std::size_t>(position)];
+    if (entry.kind == Plan::kNone)
+        return false;
+    out.clear();
+    const std::atomic<const Slot*>* cells = locale->m_cells[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
+    if (const Slot* slot = cells ? cells[position].load(std::memory_order_acquire) : nullptr) {
+        const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
+        if (!text)
+            return false;
+        for (; *text; ++text)
+            out.push_back(static_cast<char16_t>(*text));
+        return true;
+    }
+    // The text the object would be made with, without making it: a host
+    // that lists the texts does not get every object of the locale.
+    out = TextsOf(*locale, g, *group).At(position);
+    return true;
 }
 
 int SymbolTable::GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const UnitsDisplayNames& names)
 {
     if (!buffer)
         return 1;
-    const wchar_t* text = SymbolText(id, names);
-    if (!text)
+    std::u16string text;
+    if (!SymbolText(id, names, text))
         return 1;
-    const std::size_t length = std::char_traits<wchar_t>::length(text);
+    const std::size_t length = text.size();
     if (capacity <= length)
         return 1;
-    std::copy(text, text + length + 1, buffer);
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[length] = L'\0';
     return 0;
 }
 
 int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names)
 {
-    const wchar_t* text = SymbolText(id, names);
-    if (!text)
+    std::u16string text;
+    if (!SymbolText(id, names, text))
         return 1;
-    const std::size_t size = std::char_traits<wchar_t>::length(text);
-    length = size == 0 ? 0u : static_cast<unsigned int>(size + 1);
+    length = text.empty() ? 0u : static_cast<unsigned int>(text.size() + 1);
     return 0;
 }
 

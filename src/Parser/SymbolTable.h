@@ -35,12 +35,12 @@ public:
     // Only the symbol table reads these; named here so that its helpers can.
     struct Plan;
     struct PlanGroup;
+    struct GroupTexts;
     struct Slot
     {
         ISymbol* symbol = nullptr;
         IFormatSymbol* format = nullptr; // its format side, found once when made
         IParseSymbol* parse = nullptr;   // its parse side, the same
-        bool ownText = false;            // whether its own text is a parse text
     };
 
 private:
@@ -51,10 +51,13 @@ private:
     const Plan* m_plan = nullptr;
     // A lasting copy of the names that built the locale: a symbol made later
     // gets the text it would have had if it had been made then.
-    std::unique_ptr<const UnitsDisplayNames> m_texts;
+    std::unique_ptr<const UnitsDisplayNames> m_names;
     // By group index: the cells of its positions, null until the first use
     // of one of its symbols; a cell is null until its symbol is made.
     std::unique_ptr<std::atomic<std::atomic<const Slot*>*>[]> m_cells;
+    // By group index: the display texts of its positions, null until a
+    // parse-text build or a text look-up first needs them.
+    std::unique_ptr<std::atomic<const GroupTexts*>[]> m_texts;
 };
 
 class SymbolTable
@@ -165,7 +168,12 @@ private:
     const Slot* SlotAt(const SymbolTableLocale& locale, int g, const SymbolTableLocale::PlanGroup& group,
                        int position) const;
     const Slot* FindSlot(int id, const SymbolTableLocale* locale) const;
-    const wchar_t* SymbolText(int id, const UnitsDisplayNames& names);
+    const SymbolTableLocale::GroupTexts& TextsOf(const SymbolTableLocale& locale, int g,
+                                                 const SymbolTableLocale::PlanGroup& group) const;
+    // The display text of a symbol into out: its object's, or when that is
+    // not made yet, the text it would be made with (the object is not made
+    // for it). False for a group, an unknown symbol or one without a text.
+    bool SymbolText(int id, const UnitsDisplayNames& names, std::u16string& out);
 
     // The first parse layer once the texts of every locale built so far
     // are in the layers.

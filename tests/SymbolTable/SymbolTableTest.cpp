@@ -12,9 +12,13 @@
 #include "Symbols/LinearSymbol2.h"
 #include "Symbols/PrimeDoublePrimeSymbol2.h"
 #include "Units/NvUnitsDisplayNames.h"
+#include "Parser/TextTrie.h"
+#include "CatalogueSymbols.h"
+#include "CoreUnits/UnitIdLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <typeinfo>
 
@@ -58,14 +62,15 @@ protected:
     IParseSymbol* ParseSide(int id) { return SymbolCast<IParseSymbol>(table.GetSymbol(id, names)); }
 };
 
-TEST_F(SymbolTableTest, BuiltInTextsFindOneSharedObjectPerClass)
+struct BuiltInGroup
 {
-    struct Group
-    {
-        std::vector<std::wstring> texts;
-        const std::type_info& type;
-    };
-    const Group groups[] = {
+    std::vector<std::wstring> texts;
+    const std::type_info& type;
+};
+
+const std::vector<BuiltInGroup>& BuiltInGroups()
+{
+    static const std::vector<BuiltInGroup> groups = {
         {{L"/"}, typeid(DivisionSymbol)},
         {{L" "}, typeid(SpaceSymbol)},
         {{L"\u00B7"}, typeid(MultiplicationSymbol)},
@@ -85,10 +90,15 @@ TEST_F(SymbolTableTest, BuiltInTextsFindOneSharedObjectPerClass)
         {{L"d"}, typeid(DSymbol)},
         {{L"g"}, typeid(GSymbol)},
     };
+    return groups;
+}
+
+TEST_F(SymbolTableTest, BuiltInTextsFindOneSharedObjectPerClass)
+{
     // Built in at load, and never displaced by a locale's unit texts (the
     // newton is written "N", the gram "g", the day "d").
     table.EnsureLocale(names.GetLocale(), names);
-    for (const Group& group : groups) {
+    for (const BuiltInGroup& group : BuiltInGroups()) {
         const IParseSymbol* first = nullptr;
         for (const std::wstring& text : group.texts) {
             SCOPED_TRACE(Narrow(text));
@@ -300,6 +310,115 @@ TEST_F(SymbolTableTest, LocalesAreBuiltOnceAndKeepTheirFirstTexts)
     ASSERT_EQ(german.GetUnitSymbolText(0x202001).toStdWString(), text);
     {
         EXPECT_EQ(Find(text), SymbolCast<IParseSymbol>(metre));
+    }
+}
+
+// Every text of two locales' symbols is looked up before any of their
+// objects is made, and the answers are checked against a table entered the
+// plain way from the objects: built-ins first, then each locale's symbols
+// in catalogue order, each with its own text (not the compound symbols'
+// nor the bare number's) and its alternate spellings; the first symbol to
+// claim a text keeps it, the others are its shared symbols.
+TEST_F(SymbolTableTest, ParseTextsOfTwoLocalesLeadToTheSymbolsThatClaimedThemFirst)
+{
+    if (table.LocaleCount() != 1)
+        GTEST_SKIP() << "needs a process whose only locale so far is en-US";
+    const UnitsDisplayNames german(QStringLiteral("de-DE"));
+    if (german.GetLocale() != QStringLiteral("de-DE"))
+        GTEST_SKIP() << "no de-DE translations in this build";
+    const UnitsDisplayNames* locales[] = {&names, &german};
+    const std::vector<int> ids = nvtest::AllSymbols();
+    ASSERT_GT(ids.size(), 1000u);
+    const auto hasAlternates = [](int id) { return GroupOf(id) != 0x1000; }; // not the dimensionless unit
+
+    // The look-ups first: only what they find is made.
+    std::vector<std::wstring> keys;
+    for (const BuiltInGroup& group : BuiltInGroups())
+        keys.insert(keys.end(), group.texts.begin(), group.texts.end());
+    for (const UnitsDisplayNames* locale : locales) {
+        for (int id : ids) {
+            keys.push_back(locale->GetUnitSymbolText(id).toStdWString());
+            if (hasAlternates(id)) {
+                for (const QString& spelling : locale->GetAlternateParseSymbols(id))
+                    keys.push_back(spelling.toStdWString());
+            }
+        }
+    }
+    struct Answer
+    {
+        IParseSymbol* symbol = nullptr;
+        int length = -1;
+        std::vector<IParseSymbol*> shared;
+    };
+    std::vector<Answer> answers;
+    for (const std::wstring& key : keys) {
+        Answer answer;
+        answer.symbol = table.FindParseSymbol(key.c_str(), answer.length);
+        answer.shared = table.FindSharedSymbols(key.c_str(), static_cast<int>(key.size()));
+        answers.push_back(answer);
+    }
+
+    TextTrie<IParseSymbol> expected;
+    std::map<std::wstring, std::vector<IParseSymbol*>> expectedShared;
+    const auto enter = [&](const std::wstring& key, IParseSymbol* symbol) {
+        if (key.empty())
+            return;
+        if (expected.Insert(key.c_str(), symbol, false, false) != 0 && expected.Find(QString::fromStdWString(key)) != symbol) {
+            std::vector<IParseSymbol*>& others = expectedShared[key];
+            if (std::find(others.begin(), others.end(), symbol) == others.end())
+                others.push_back(symbol);
+        }
+    };
+    for (const BuiltInGroup& group : BuiltInGroups()) {
+        for (const std::wstring& text : group.texts)
+            enter(text, Find(text));
+    }
+    for (const UnitsDisplayNames* locale : locales) {
+        for (int id : ids) {
+            ISymbol* symbol = table.GetSymbol(id, *locale);
+            ASSERT_NE(symbol, nullptr) << std::hex << id;
+            IParseSymbol* parse = SymbolCast<IParseSymbol>(symbol);
+            ASSERT_NE(parse, nullptr) << std::hex << id;
+            const std::type_info& type = typeid(*symbol);
+            if (type == typeid(GenericSymbol2) || type == typeid(LinearSymbol2))
+                enter(SymbolCast<IFormatSymbol>(symbol)->GetText(), parse);
+            if (hasAlternates(id)) {
+                for (const QString& spelling : locale->GetAlternateParseSymbols(id))
+                    enter(spelling.toStdWString(), parse);
+            }
+        }
+    }
+
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::wstring& key = keys[k];
+        SCOPED_TRACE(nvtest::Narrow(key.c_str()));
+        int length = -1;
+        IParseSymbol* symbol = key.empty() ? nullptr : expected.FindLongest(key.c_str(), &length);
+        EXPECT_EQ(answers[k].symbol, symbol);
+        EXPECT_EQ(answers[k].length, length);
+        const auto shared = expectedShared.find(key);
+        EXPECT_EQ(answers[k].shared, shared == expectedShared.end() ? std::vector<IParseSymbol*>() : shared->second);
+        for (int front = 1; front < static_cast<int>(key.size()); ++front) {
+            EXPECT_EQ(table.IsFrontOfParseText(key.c_str(), front), expected.IsFrontOfLongerKey(key.c_str(), front))
+                << front;
+        }
+    }
+}
+
+// A symbol's display text is given without making its object; it must be
+// the text the object writes once made.
+TEST_F(SymbolTableTest, DisplayTextsAreTheObjectsTextsBeforeAndAfterTheyAreMade)
+{
+    for (int id : nvtest::AllSymbols()) {
+        SCOPED_TRACE(::testing::Message() << std::hex << "0x" << id);
+        unsigned int length = 0;
+        ASSERT_EQ(table.GetSymbolTextLength(id, length, names), 0);
+        const std::wstring before = Text(id);
+        EXPECT_EQ(length, before.empty() ? 0u : before.size() + 1);
+        const auto* format = SymbolCast<IFormatSymbol>(table.GetSymbol(id, names));
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(before, std::wstring(format->GetText()));
+        EXPECT_EQ(Text(id), before);
     }
 }
 
