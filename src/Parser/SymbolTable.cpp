@@ -675,7 +675,7 @@ void SymbolTable::ClaimLocaleTexts(const SymbolTableLocale& locale, std::u16stri
 
 namespace {
 
-constexpr std::size_t kFrontUnits = 4; // code units of a text in one 64-bit number
+constexpr std::size_t kUnitsInNumber = 4; // code units of a text in one 64-bit number
 
 } // namespace
 
@@ -686,45 +686,54 @@ void SymbolTable::BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::
         return std::u16string_view(pool).substr(claim.offset, claim.size);
     };
     // The claims by text, and of one text in the order they were made.
-    // Most texts differ in their first four code units, which are compared
-    // as one number; the rest of the texts only where those are the same.
+    // Most texts differ in their first eight code units, which are compared
+    // as two numbers; the rest of the texts only where those are the same
+    // (spellings of one unit often share their first four).
     struct ByText
     {
         std::uint64_t front = 0;
+        std::uint64_t next = 0;
         std::uint32_t claim = 0;
+    };
+    const auto unitsAsNumber = [](std::u16string_view text, std::size_t from) {
+        std::uint64_t number = 0;
+        for (std::size_t i = from; i < from + kUnitsInNumber; ++i)
+            number = (number << 16) | (i < text.size() ? text[i] : 0u);
+        return number;
     };
     std::vector<ByText> sorted(claims.size());
     for (std::uint32_t k = 0; k < claims.size(); ++k) {
         const std::u16string_view text = textOf(claims[k]);
-        std::uint64_t front = 0;
-        for (std::size_t i = 0; i < kFrontUnits; ++i)
-            front = (front << 16) | (i < text.size() ? text[i] : 0u);
-        sorted[k] = {front, k};
+        sorted[k] = {unitsAsNumber(text, 0), unitsAsNumber(text, kUnitsInNumber), k};
     }
     std::sort(sorted.begin(), sorted.end(), [&](const ByText& a, const ByText& b) {
         if (a.front != b.front)
             return a.front < b.front;
+        if (a.next != b.next)
+            return a.next < b.next;
         const TextClaim& x = claims[a.claim];
         const TextClaim& y = claims[b.claim];
-        if (x.size > kFrontUnits || y.size > kFrontUnits || x.size != y.size) {
+        if (x.size > 2 * kUnitsInNumber || y.size > 2 * kUnitsInNumber || x.size != y.size) {
             const int c = textOf(x).compare(textOf(y));
             if (c != 0)
                 return c < 0;
         }
         return a.claim < b.claim;
     });
-    std::vector<std::uint32_t> order(claims.size());
-    for (std::size_t k = 0; k < sorted.size(); ++k)
-        order[k] = sorted[k].claim;
-    sorted = {};
+    const auto sameText = [&](const ByText& a, const ByText& b) {
+        const TextClaim& x = claims[a.claim];
+        const TextClaim& y = claims[b.claim];
+        return a.front == b.front && a.next == b.next && x.size == y.size
+            && (x.size <= 2 * kUnitsInNumber || textOf(x) == textOf(y));
+    };
 
     std::vector<FlatTextTable::Key> keys;
     keys.reserve(claims.size());
-    for (std::size_t begin = 0; begin < order.size();) {
-        const TextClaim& first = claims[order[begin]];
+    for (std::size_t begin = 0; begin < sorted.size();) {
+        const TextClaim& first = claims[sorted[begin].claim];
         const std::u16string_view text = textOf(first);
         std::size_t end = begin + 1;
-        while (end < order.size() && textOf(claims[order[end]]) == text)
+        while (end < sorted.size() && sameText(sorted[end], sorted[begin]))
             ++end;
 
         bool heldBefore = false;
@@ -740,7 +749,7 @@ void SymbolTable::BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::
         // that asks for another dimension.
         std::vector<Claimant>* shared = nullptr;
         for (std::size_t k = others; k < end; ++k) {
-            const Claimant& claimant = claims[order[k]].claimant;
+            const Claimant& claimant = claims[sorted[k].claim].claimant;
             if (!heldBefore && claimant == first.claimant)
                 continue;
             if (!shared)
