@@ -752,10 +752,13 @@ const QStringList& SpellingsOf(const AlternatesBySymbol& bySymbol, int symbolId)
 
 const QStringList& UnitsDisplayNames::GetAlternateParseSymbols(int symbolId) const
 {
-    std::call_once(m_alternatesAsked, [this] {
-        std::lock_guard<std::mutex> lock(FillMutex());
-        m_alternates = CollectedAlternates(Names(), m_locale);
-    });
+    if (!m_alternatesFound.load(std::memory_order_acquire)) {
+        std::call_once(m_alternatesAsked, [this] {
+            std::lock_guard<std::mutex> lock(FillMutex());
+            m_alternates = CollectedAlternates(Names(), m_locale);
+        });
+        m_alternatesFound.store(true, std::memory_order_release);
+    }
     return m_alternates ? SpellingsOf(*m_alternates, symbolId) : Names().emptyList;
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -83,7 +84,10 @@ private:
     // The locale's entry of the process-wide spellings (symbols with
     // spellings, by id), which is never changed once made; null when there
     // is none. Found at the first GetAlternateParseSymbols of this object.
+    // The parser asks once per symbol: after the first answer the flag alone
+    // is read, without the once-flag's own cost on every call.
     mutable std::once_flag m_alternatesAsked;
+    mutable std::atomic<bool> m_alternatesFound{false};
     mutable const std::vector<std::pair<int, QStringList>>* m_alternates = nullptr;
 
     static LocaleBuildStep s_localeBuildStep;
