@@ -75,20 +75,9 @@ quint16 Read16(const unsigned char* p)
 // The hash translators file a message under and look it up with: the ELF
 // hash of its source text and then its comment, each up to its first zero
 // byte (a look-up hashes C strings), never 0.
-// The top four bits are folded back in and cleared at every byte without a
-// branch: the same value as testing for them first.
 void ContinueHash(const unsigned char* p, quint32 length, quint32& h)
 {
-    quint32 v = h;
-    for (quint32 i = 0; i < length; ++i) {
-        const unsigned char c = p[i];
-        if (c == 0)
-            break;
-        v = (v << 4) + c;
-        v ^= (v >> 24) & 0xf0u;
-        v &= 0x0fffffffu;
-    }
-    h = v;
+    ContinueSourceHash(p, length, h);
 }
 
 // One message record as the check found it.
@@ -382,6 +371,122 @@ bool LoadTranslationFile(QTranslator& translator, const QString& path, QByteArra
     const bool loaded = translator.load(reinterpret_cast<const uchar*>(data.constData()), data.size());
     bytes = std::move(data);
     return loaded;
+}
+
+bool StoredTextIs(std::string_view stored, std::string_view asked)
+{
+    if (!stored.empty() && stored.back() == '\0')
+        stored.remove_suffix(1);
+    return stored == asked;
+}
+
+bool StoredTextIs(std::string_view stored, const QString& askedAscii)
+{
+    if (!stored.empty() && stored.back() == '\0')
+        stored.remove_suffix(1);
+    if (stored.size() != std::size_t(askedAscii.size()))
+        return false;
+    const QChar* asked = askedAscii.constData();
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (static_cast<unsigned char>(stored[i]) != asked[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+QString AnswerText(const QByteArray& data, const TranslationAnswer& answer)
+{
+    // An empty translation is an answer too: the translator stops there.
+    QString text(int(answer.size / 2), Qt::Uninitialized);
+    if (answer.size > 0 && quint64(answer.at) + answer.size <= quint64(data.size())) {
+        const unsigned char* from = reinterpret_cast<const unsigned char*>(data.constData()) + answer.at;
+        QChar* to = text.data();
+        for (quint32 k = 0; k + 1 < answer.size; k += 2)
+            to[k / 2] = QChar(char16_t((from[k] << 8) | from[k + 1]));
+    }
+    return text;
+}
+
+bool ForEachHashedMessage(const QByteArray& data, const std::function<void(const HashedMessage&)>& onMessage)
+{
+    Sections sections;
+    if (!ReadSections(data, sections) || sections.contexts.present)
+        return false;
+    const Span& hashes = sections.hashes;
+    const Span& messages = sections.messages;
+    if (!hashes.present)
+        return true;
+    if (!messages.present || hashes.size % kHashEntrySize != 0)
+        return false;
+    const unsigned char* const end = messages.begin + messages.size;
+    for (quint32 i = 0; i < hashes.size; i += kHashEntrySize) {
+        HashedMessage message;
+        message.hash = Read32(hashes.begin + i);
+        const quint32 offset = Read32(hashes.begin + i + 4);
+        if (offset >= messages.size)
+            return false;
+        const unsigned char* p = messages.begin + offset;
+        bool commentAllows = true;
+        bool oddTranslation = false;
+        for (;;) {
+            if (p >= end)
+                return false;
+            const unsigned char field = *p++;
+            if (field == eFieldEnd)
+                break;
+            if (end - p < 4)
+                return false;
+            if (field == eFieldObsolete1) {
+                p += 4;
+                continue;
+            }
+            const quint32 length = Read32(p);
+            p += 4;
+            if (length > quint32(end - p))
+                return false;
+            const std::string_view text(reinterpret_cast<const char*>(p), length);
+            switch (field) {
+            case eFieldTranslation:
+#if QT_VERSION_MAJOR >= 6
+                // A translator of Qt 6 gives no text for a message with a
+                // translation of odd size; one of Qt 5 reads the whole
+                // units of the first translation, whatever its size.
+                if (length & 1) {
+                    oddTranslation = true;
+                    break;
+                }
+#endif
+                if (!message.translation) {
+                    message.translation = p;
+                    message.translationSize = length & ~quint32(1);
+                }
+                break;
+            case eFieldSourceText:
+                if (message.hasSource)
+                    return false; // a look-up would have to match both
+                message.hasSource = true;
+                message.source = text;
+                break;
+            case eFieldContext:
+                if (message.hasContext)
+                    return false;
+                message.hasContext = true;
+                message.context = text;
+                break;
+            case eFieldComment:
+                // Asked without a comment, a look-up passes an empty one and
+                // one that starts with a zero byte.
+                commentAllows = commentAllows && (length == 0 || p[0] == 0);
+                break;
+            default:
+                return false;
+            }
+            p += length;
+        }
+        message.givesText = commentAllows && !oddTranslation && message.translation;
+        onMessage(message);
+    }
+    return true;
 }
 
 bool ListSourceTexts(const QByteArray& data, std::vector<std::string_view>& texts)

@@ -21,6 +21,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -319,9 +320,10 @@ void FillAlternates(ProcessNames& names, const QString& locale, const QTranslato
 // A text the locale's translator lacks is the English one, from the
 // translator english() gives when it gives one, so that a partial
 // translation never shows a key; english is asked only then.
+// ownAnswer, when given, is what the translator was found to answer.
 template <typename English>
 QString Translate(const QTranslator& translator, const English& english, const char* context,
-                  const QString& source)
+                  const QString& source, const QString* ownAnswer = nullptr)
 {
     char ascii[128];
     QByteArray utf8;
@@ -339,8 +341,9 @@ QString Translate(const QTranslator& translator, const English& english, const c
         utf8 = source.toUtf8();
         key = utf8.constData();
     }
-    QString result = translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
-                                          : translator.translate(context, key, nullptr, -1);
+    QString result = ownAnswer ? *ownAnswer
+        : translator.isEmpty() ? QCoreApplication::translate(context, key, nullptr, -1)
+                               : translator.translate(context, key, nullptr, -1);
     if (result.isEmpty()) {
         if (const QTranslator* donor = english())
             result = donor->translate(context, key, nullptr, -1);
@@ -459,7 +462,43 @@ QString DeepCopy(const QString& text)
     return QString(text.constData(), text.size());
 }
 
+// The texts at the places the name tables list keys for.
+const QString& SymbolKeyAt(int place)
+{
+    return UnitsNameTables::UnitSymbols()[place].key;
+}
+
+const QString& TypeNameAt(int place)
+{
+    return UnitsNameTables::UnitTypes()[place].name;
+}
+
 } // namespace
+
+// The answers of one file for a whole table, made once the texts of the
+// table are asked for in bulk (as the symbol table and the tool's name
+// look-ups do): a formatter that writes a few symbols asks the translator
+// for those alone. Made under the once-flag, then only read.
+struct FileAnswers {
+    static constexpr int kBulkAsks = 32;
+    std::once_flag made;
+    std::atomic<bool> ready{false};
+    std::atomic<int> asks{0};
+    std::vector<TranslationAnswer> answers;
+
+    // The answer at place, or null while the texts are still asked one by one.
+    template <typename Make>
+    const TranslationAnswer* At(int place, const Make& make)
+    {
+        if (!ready.load(std::memory_order_acquire)) {
+            if (asks.fetch_add(1, std::memory_order_relaxed) + 1 < kBulkAsks)
+                return nullptr;
+            std::call_once(made, [&] { answers = make(); });
+            ready.store(true, std::memory_order_release);
+        }
+        return place >= 0 && std::size_t(place) < answers.size() ? &answers[std::size_t(place)] : nullptr;
+    }
+};
 
 // The en-US texts for those a translation lacks. A full translation lacks
 // none, so the English file is found and loaded at the first text that is
@@ -479,8 +518,9 @@ struct EnglishDonor {
 // still the same (one stat a file): a changed file is then loaded again.
 // A file that was not found at all is looked for again only once the
 // manager's locale or path has changed, as the manager's own translators
-// are. Nothing here changes once it is shared except the English donors,
-// which load under their own once-flags.
+// are. Nothing here changes once it is shared except the English donors
+// and the answers for whole tables, which are made under their own
+// once-flags.
 struct LocaleFiles {
     QString locale; // whose files were loaded
     QString translatorFilesPath;
@@ -495,9 +535,16 @@ struct LocaleFiles {
     QByteArray alternateSymbolsBytes;
     mutable EnglishDonor englishUnits;
     mutable EnglishDonor englishSymbols;
+    mutable FileAnswers symbolAnswers; // of the symbols file, by symbol place
+    mutable FileAnswers typeAnswers;   // of the units file, by unit type place
 
     bool Unchanged() const { return units.Unchanged() && symbols.Unchanged() && alternates.Unchanged(); }
     const QTranslator* EnglishTranslator(EnglishDonor& donor, const char* fileName) const;
+    // What the locale's own file answers for a text, once its table is
+    // asked for in bulk; null before, and for a file a translator does not
+    // read (the application's translators answer then).
+    const TranslationAnswer* SymbolAnswer(int place) const;
+    const TranslationAnswer* TypeAnswer(int place) const;
 };
 
 namespace {
@@ -676,6 +723,30 @@ const QTranslator* LocaleFiles::EnglishTranslator(EnglishDonor& donor, const cha
     return donor.translator.get();
 }
 
+const TranslationAnswer* LocaleFiles::SymbolAnswer(int place) const
+{
+    if (!symbols.image || symbolsTranslator->isEmpty())
+        return nullptr;
+    return symbolAnswers.At(place, [this] {
+        int keyCount = 0;
+        const UnitKeyHash* keys = UnitsNameTables::SymbolKeysByHash(keyCount);
+        return AnswerTexts(symbols.image->bytes, UnitsNameTables::kUnitSymbolCount, keys, keyCount, SymbolKeyAt,
+                         [](int p) { return UnitSymbolContext(UnitsNameTables::UnitSymbols()[p].id); });
+    });
+}
+
+const TranslationAnswer* LocaleFiles::TypeAnswer(int place) const
+{
+    if (!units.image || unitsTranslator->isEmpty())
+        return nullptr;
+    return typeAnswers.At(place, [this] {
+        int keyCount = 0;
+        const UnitKeyHash* keys = UnitsNameTables::TypeNamesByHash(keyCount);
+        return AnswerTexts(units.image->bytes, UnitsNameTables::kUnitTypeCount, keys, keyCount, TypeNameAt,
+                         [](int) { return QByteArray::fromRawData("UnitType", 8); });
+    });
+}
+
 QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 {
     const LocaleFiles& files = *m_files;
@@ -687,7 +758,18 @@ QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
 {
     const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    return TranslateName(UnitsNameTables::FindUnitType(typeId), *files.unitsTranslator, english, "UnitType");
+    const UnitTypeNameEntry* entry = UnitsNameTables::FindUnitType(typeId);
+    if (!entry)
+        return QString();
+    if (const TranslationAnswer* known = files.TypeAnswer(int(entry - UnitsNameTables::UnitTypes()))) {
+        if (known->kind == TranslationAnswer::eText && known->size > 0)
+            return AnswerText(files.units.image->bytes, *known);
+        if (known->kind != TranslationAnswer::eAskTranslator) {
+            const QString none;
+            return Translate(*files.unitsTranslator, english, "UnitType", entry->name, &none);
+        }
+    }
+    return Translate(*files.unitsTranslator, english, "UnitType", entry->name);
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
@@ -707,6 +789,15 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
         return GetUnitTypeName(TypeOf(symbolId));
     const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishSymbols, kSymbolsFile); };
+    if (const TranslationAnswer* known = files.SymbolAnswer(int(entry - UnitsNameTables::UnitSymbols()))) {
+        if (known->kind == TranslationAnswer::eText && known->size > 0)
+            return AnswerText(files.symbols.image->bytes, *known);
+        if (known->kind != TranslationAnswer::eAskTranslator) {
+            const QString none;
+            return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key,
+                             &none);
+        }
+    }
     return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
 }
 

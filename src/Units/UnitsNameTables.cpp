@@ -42,6 +42,93 @@ static_assert(std::size(kSymbolRows) == UnitsNameTables::kUnitSymbolCount, "one 
 static_assert(std::size(kGroupTypes) == std::size(kGroupRows) && std::size(kTypeSymbols) == std::size(kTypeRows),
               "one span per group and per unit type");
 
+// The keys of the rows that have one, by hash, made by the compiler: the
+// ELF hash translators use (the top four bits folded back in at every
+// unit), then a heap sort by hash and place. A text that is not ASCII is
+// left out: its look-up bytes are not its units.
+template <std::size_t Count>
+struct KeysByHash {
+    UnitKeyHash keys[Count] = {};
+    int count = 0;
+};
+
+constexpr bool KeyBefore(const UnitKeyHash& a, const UnitKeyHash& b)
+{
+    return a.hash != b.hash ? a.hash < b.hash : a.place < b.place;
+}
+
+template <std::size_t Count>
+constexpr void SiftDown(KeysByHash<Count>& k, int at, int end)
+{
+    for (;;) {
+        int child = 2 * at + 1;
+        if (child >= end)
+            return;
+        if (child + 1 < end && KeyBefore(k.keys[child], k.keys[child + 1]))
+            ++child;
+        if (!KeyBefore(k.keys[at], k.keys[child]))
+            return;
+        const UnitKeyHash t = k.keys[at];
+        k.keys[at] = k.keys[child];
+        k.keys[child] = t;
+        at = child;
+    }
+}
+
+template <std::size_t Count>
+constexpr void AddKey(KeysByHash<Count>& k, std::uint32_t text, std::uint16_t length, int place)
+{
+    std::uint32_t h = 0;
+    for (std::uint32_t i = 0; i < length; ++i) {
+        const std::uint32_t c = kNamePool[text + i];
+        if (c == 0 || c >= 0x80)
+            return;
+        h = (h << 4) + c;
+        h ^= (h >> 24) & 0xf0u;
+        h &= 0x0fffffffu;
+    }
+    if (length == 0)
+        return;
+    k.keys[k.count++] = UnitKeyHash{h != 0 ? h : 1, static_cast<std::uint16_t>(place)};
+}
+
+template <std::size_t Count>
+constexpr void SortKeys(KeysByHash<Count>& k)
+{
+    for (int at = k.count / 2 - 1; at >= 0; --at)
+        SiftDown(k, at, k.count);
+    for (int end = k.count - 1; end > 0; --end) {
+        const UnitKeyHash t = k.keys[0];
+        k.keys[0] = k.keys[end];
+        k.keys[end] = t;
+        SiftDown(k, 0, end);
+    }
+}
+
+constexpr KeysByHash<std::size(kSymbolRows)> MakeSymbolKeys()
+{
+    KeysByHash<std::size(kSymbolRows)> k;
+    for (std::size_t place = 0; place < std::size(kSymbolRows); ++place) {
+        const SymbolRow& row = kSymbolRows[place];
+        if (row.kind == eUSKTranslationKey)
+            AddKey(k, row.text, row.length, int(place));
+    }
+    SortKeys(k);
+    return k;
+}
+
+constexpr KeysByHash<std::size(kTypeRows)> MakeTypeKeys()
+{
+    KeysByHash<std::size(kTypeRows)> k;
+    for (std::size_t place = 0; place < std::size(kTypeRows); ++place)
+        AddKey(k, kTypeRows[place].text, kTypeRows[place].length, int(place));
+    SortKeys(k);
+    return k;
+}
+
+constexpr KeysByHash<std::size(kSymbolRows)> kSymbolKeys = MakeSymbolKeys();
+constexpr KeysByHash<std::size(kTypeRows)> kTypeKeys = MakeTypeKeys();
+
 // The numeric formats by value; the two exponent-letter forms are distinct
 // source texts so that they can carry distinct translations.
 constexpr const char16_t* kFormatNames[] = {u"Exponential", u"exponential", u"Fixed Point", u"General",
@@ -198,6 +285,22 @@ const UnitSymbolKeyEntry* UnitsNameTables::FindUnitSymbol(int symbolId)
     if (row < 0 || variant < 1 || variant > kTypeSymbols[row].count)
         return nullptr;
     return tables().symbols + kTypeSymbols[row].first + variant - 1;
+}
+
+} // namespace norvel::platform::core::units
+
+namespace norvel::platform::core::units {
+
+const UnitKeyHash* UnitsNameTables::SymbolKeysByHash(int& count)
+{
+    count = kSymbolKeys.count;
+    return kSymbolKeys.keys;
+}
+
+const UnitKeyHash* UnitsNameTables::TypeNamesByHash(int& count)
+{
+    count = kTypeKeys.count;
+    return kTypeKeys.keys;
 }
 
 } // namespace norvel::platform::core::units

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace norvel::platform::core::units {
 
 /// Unit group table entry; the end marker has id 0 and an empty name.
@@ -46,6 +48,13 @@ struct UnitSymbolKeyEntry {
     QString key;
 };
 
+/// A translation key of a table with the hash translation files file it
+/// under (the ELF hash of its bytes, never 0), by its place in its table.
+struct UnitKeyHash {
+    std::uint32_t hash;
+    std::uint16_t place;
+};
+
 /// The tables, each walked from its first entry to its end marker.
 /// Entry counts, end markers excluded.
 class UnitsNameTables {
@@ -66,6 +75,15 @@ public:
     static const NumberFormatNameEntry* FindNumberFormat(int format);
     static const UnitTypeNameEntry* FindUnitType(int typeId);
     static const UnitSymbolKeyEntry* FindUnitSymbol(int symbolId);
+
+    /// The keys of the symbols that have one (kind eUSKTranslationKey) and
+    /// the unit type names, each sorted by hash and then place, worked out
+    /// when the library is built: a file's hash table is sorted the same
+    /// way, so both can be walked side by side. Only ASCII texts are listed,
+    /// whose look-up bytes are their own code units; count receives the
+    /// number of entries.
+    static const UnitKeyHash* SymbolKeysByHash(int& count);
+    static const UnitKeyHash* TypeNamesByHash(int& count);
 };
 
 } // namespace norvel::platform::core::units
