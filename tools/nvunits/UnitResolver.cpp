@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -427,36 +428,42 @@ QString UnitResolver::locale() const
     return fromWide(m_formatter.GetLocale());
 }
 
-void UnitResolver::appendDisplayName(int id, QString& pool) const
+void UnitResolver::appendDisplayName(int id, std::u16string& pool) const
 {
-    // As displayName(), written straight into the pool when the name fits
+    // As displayName(), copied straight into the pool when the name fits
     // the short buffer and holds UTF-16 units only, as nearly every one does.
     constexpr unsigned int kShort = 128;
     wchar_t shortBuffer[kShort];
     if (m_formatter.GetDisplayName(id, shortBuffer, kShort) == eEOk) {
-        const size_t length = std::wcslen(shortBuffer);
-        if (length + 1 < kShort
-            && std::all_of(shortBuffer, shortBuffer + length, [](wchar_t c) { return quint32(c) <= 0xFFFF; })) {
-            const qsizetype start = pool.size();
-            pool.resize(start + qsizetype(length));
-            QChar* to = pool.data() + start;
-            for (size_t i = 0; i < length; ++i)
-                to[i] = QChar(ushort(shortBuffer[i]));
+        unsigned int length = 0;
+        quint32 highest = 0;
+        for (; length < kShort && shortBuffer[length] != L'\0'; ++length)
+            highest |= quint32(shortBuffer[length]);
+        if (highest <= 0xFFFF && length + 1 < kShort) {
+            const std::size_t start = pool.size();
+            pool.resize(start + length);
+            std::copy(shortBuffer, shortBuffer + length, pool.begin() + std::ptrdiff_t(start));
             return;
         }
     }
-    pool += displayName(id);
+    const QString name = displayName(id);
+    pool.append(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
 }
 
 void UnitResolver::fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const
 {
+    // The texts are gathered in one buffer and the pool made of it once:
+    // a string grown text by text would pay for its checks on every one.
+    std::u16string texts;
+    texts.reserve(std::size_t(ids.size()) * 8);
     std::vector<std::pair<qsizetype, qsizetype>> spans; // start and length in the pool
     spans.reserve(size_t(ids.size()));
     for (int id : ids) {
-        const qsizetype start = pool.size();
-        appendDisplayName(id, pool);
-        spans.push_back({start, pool.size() - start});
+        const qsizetype start = qsizetype(texts.size());
+        appendDisplayName(id, texts);
+        spans.push_back({start, qsizetype(texts.size()) - start});
     }
+    pool = QString(reinterpret_cast<const QChar*>(texts.data()), qsizetype(texts.size()));
     // The pool is complete: views into it stay valid from here on.
     const QStringView all(pool);
     entries.reserve(ids.size());
@@ -469,10 +476,20 @@ void UnitResolver::loadSymbolTexts() const
     if (m_symbolTextsLoaded)
         return;
     m_symbolTextsLoaded = true;
+    // Every unit's symbols written straight after the others, without a
+    // list of its own for each unit.
+    const UnitsConfig* config = UnitsConfig::GetInstance();
     QVector<int> ids;
-    for (int group : groups())
-        for (int unit : units(group))
-            ids += symbols(unit);
+    for (int group : groups()) {
+        for (int unit : units(group)) {
+            const int count = config->GetUnitSymbols(unit, nullptr);
+            if (count <= 0)
+                continue;
+            const qsizetype at = ids.size();
+            ids.resize(at + count);
+            config->GetUnitSymbols(unit, ids.data() + at);
+        }
+    }
     fetchTexts(ids, m_symbolPool, m_symbolTexts);
 }
 

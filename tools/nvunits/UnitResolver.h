@@ -10,6 +10,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <string>
+
 namespace nvunits {
 
 enum class IdKind { Group, Unit, Symbol };
@@ -90,7 +92,7 @@ private:
     void loadGroupNames() const;
     void loadAccepted(int accept) const;
     void fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const;
-    void appendDisplayName(int id, QString& pool) const;
+    void appendDisplayName(int id, std::u16string& pool) const;
     QString describe(int id) const;
     QString unknown(const QString& name, int accept) const;
     // The catalogue units the reader takes "1 text" for (by dimension,
