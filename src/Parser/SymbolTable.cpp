@@ -329,22 +329,20 @@ const Plan::Group* Plan::GroupAt(int g) const
 
 namespace {
 
-// The symbol of one position, with its texts from names.
-std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, const UnitsDisplayNames& names)
+// The symbol of one position, with text, the text of its entry's id.
+std::unique_ptr<SymbolTableLocale::Slot> MakeSlot(const Plan::Entry& entry, const QString& text)
 {
     auto slot = std::make_unique<SymbolTableLocale::Slot>();
     switch (entry.kind) {
-    case Plan::kDimensionlessBare: {
+    case Plan::kDimensionlessBare:
         // A bare number, named by the dimensionless unit's text.
-        const QString display = names.GetUnitSymbolText(kDimensionlessBare);
-        slot->symbol = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &display);
+        slot->symbol = new GenericSymbolEx2(QString(), kDimensionlessUnit, kAttached, &text);
         break;
-    }
     case Plan::kDimensionlessText:
-        slot->symbol = new GenericSymbol2(names.GetUnitSymbolText(kDimensionlessText), kDimensionlessUnit, 0);
+        slot->symbol = new GenericSymbol2(text, kDimensionlessUnit, 0);
         break;
     case Plan::kCatalogue:
-        slot->symbol = MakeSymbol(entry.id, RecipeOf(entry.id), names.GetUnitSymbolText(entry.id));
+        slot->symbol = MakeSymbol(entry.id, RecipeOf(entry.id), text);
         break;
     case Plan::kNone:
         return nullptr;
@@ -492,6 +490,23 @@ const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
     return FindPublished(localeName);
 }
 
+// The display texts of a group, by position: what each symbol's object
+// writes, the text of its entry's id up to the first zero (the bare number
+// included, which shows it as its name); empty for a position the lists
+// leave out.
+struct SymbolTableLocale::GroupTexts
+{
+    std::u16string pool;
+    std::vector<std::uint32_t> ends; // by position: where its text ends in pool
+
+    std::u16string_view At(int position) const
+    {
+        const std::size_t p = static_cast<std::size_t>(position);
+        const std::uint32_t begin = p == 0 ? 0 : ends[p - 1];
+        return std::u16string_view(pool).substr(begin, ends[p] - begin);
+    }
+};
+
 const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& locale, int g, const Plan::Group& group,
                                                    int position) const
 {
@@ -510,7 +525,21 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     std::atomic<const Slot*>& cell = cells[static_cast<std::size_t>(position)];
     if (const Slot* slot = cell.load(std::memory_order_acquire))
         return slot;
-    std::unique_ptr<Slot> made = MakeSlot(group.entries[static_cast<std::size_t>(position)], *locale.m_names);
+    const Plan::Entry& entry = group.entries[static_cast<std::size_t>(position)];
+    if (entry.kind == Plan::kNone)
+        return nullptr;
+    // The group's texts once read (by a parse-text build or a text look-up)
+    // save translating this one again; each is the text up to the first
+    // zero, all that an object keeps of it.
+    const SymbolTableLocale::GroupTexts* texts = locale.m_texts[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
+    QString text;
+    if (texts) {
+        const std::u16string_view units = texts->At(position);
+        text = QString(reinterpret_cast<const QChar*>(units.data()), static_cast<int>(units.size()));
+    } else {
+        text = locale.m_names->GetUnitSymbolText(entry.id);
+    }
+    std::unique_ptr<Slot> made = MakeSlot(entry, text);
     if (!made)
         return nullptr;
     const Slot* seen = nullptr;
@@ -520,23 +549,6 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     delete made->symbol;
     return seen;
 }
-
-// The display texts of a group, by position: what each symbol's object
-// writes, the text of its entry's id up to the first zero (the bare number
-// included, which shows it as its name); empty for a position the lists
-// leave out.
-struct SymbolTableLocale::GroupTexts
-{
-    std::u16string pool;
-    std::vector<std::uint32_t> ends; // by position: where its text ends in pool
-
-    std::u16string_view At(int position) const
-    {
-        const std::size_t p = static_cast<std::size_t>(position);
-        const std::uint32_t begin = p == 0 ? 0 : ends[p - 1];
-        return std::u16string_view(pool).substr(begin, ends[p] - begin);
-    }
-};
 
 namespace {
 

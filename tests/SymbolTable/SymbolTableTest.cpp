@@ -379,9 +379,13 @@ TEST_F(SymbolTableTest, ParseTextsOfTwoLocalesLeadToTheSymbolsThatClaimedThemFir
             ASSERT_NE(symbol, nullptr) << std::hex << id;
             IParseSymbol* parse = SymbolCast<IParseSymbol>(symbol);
             ASSERT_NE(parse, nullptr) << std::hex << id;
+            // Made after the parse texts went in, from the texts read then.
+            const std::wstring text = SymbolCast<IFormatSymbol>(symbol)->GetText();
+            const std::wstring named = locale->GetUnitSymbolText(id).toStdWString();
+            EXPECT_EQ(text, named.substr(0, named.find(L'\0'))) << std::hex << id;
             const std::type_info& type = typeid(*symbol);
             if (type == typeid(GenericSymbol2) || type == typeid(LinearSymbol2))
-                enter(SymbolCast<IFormatSymbol>(symbol)->GetText(), parse);
+                enter(text, parse);
             if (hasAlternates(id)) {
                 for (const QString& spelling : locale->GetAlternateParseSymbols(id))
                     enter(spelling.toStdWString(), parse);
@@ -405,8 +409,9 @@ TEST_F(SymbolTableTest, ParseTextsOfTwoLocalesLeadToTheSymbolsThatClaimedThemFir
     }
 }
 
-// A symbol's display text is given without making its object; it must be
-// the text the object writes once made.
+// A symbol's display text is given without making its object, and an
+// object made after that takes the text read then; both must be the text
+// of the names, up to its first zero.
 TEST_F(SymbolTableTest, DisplayTextsAreTheObjectsTextsBeforeAndAfterTheyAreMade)
 {
     for (int id : nvtest::AllSymbols()) {
@@ -415,6 +420,8 @@ TEST_F(SymbolTableTest, DisplayTextsAreTheObjectsTextsBeforeAndAfterTheyAreMade)
         ASSERT_EQ(table.GetSymbolTextLength(id, length, names), 0);
         const std::wstring before = Text(id);
         EXPECT_EQ(length, before.empty() ? 0u : before.size() + 1);
+        const std::wstring named = names.GetUnitSymbolText(id).toStdWString();
+        EXPECT_EQ(before, named.substr(0, named.find(L'\0')));
         const auto* format = SymbolCast<IFormatSymbol>(table.GetSymbol(id, names));
         ASSERT_NE(format, nullptr);
         EXPECT_EQ(before, std::wstring(format->GetText()));
