@@ -9,6 +9,8 @@
 
 #include <link.h>
 
+#include <cstring>
+
 namespace norvel::platform::core::os {
 
 namespace {
@@ -32,17 +34,66 @@ bool IsModuleFile(const QString& fileName, const QString& moduleName, const QStr
     return false;
 }
 
+// Bytes that every file-name encoding reads as the same characters.
+bool IsPlainNameByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+        || c == '-' || c == '+';
+}
+
+bool IsPlainName(const char* begin, const char* end)
+{
+    for (const char* p = begin; p < end; ++p) {
+        if (!IsPlainNameByte(static_cast<unsigned char>(*p)))
+            return false;
+    }
+    return true;
+}
+
 struct ModuleSearch {
     QString moduleName;
     QString stem;
     QString found;
+    // The names IsModuleFile takes, in bytes, when all of them are plain:
+    // the whole module name, and the prefixes "stem.so", "libstem.so" and
+    // "libstemQt<major>.so", each whole or followed by a dot. Every loaded
+    // object is visited; one whose file name is plain is compared in its
+    // own bytes, without decoding it and building the names again.
+    bool plain = false;
+    QByteArray plainModuleName;
+    QByteArray plainPrefixes[3];
 };
+
+bool IsPlainModuleFile(const char* name, std::size_t size, const ModuleSearch& search)
+{
+    if (size == std::size_t(search.plainModuleName.size())
+        && std::memcmp(name, search.plainModuleName.constData(), size) == 0)
+        return true;
+    for (const QByteArray& so : search.plainPrefixes) {
+        const std::size_t n = std::size_t(so.size());
+        if (size >= n && std::memcmp(name, so.constData(), n) == 0 && (size == n || name[n] == '.'))
+            return true;
+    }
+    return false;
+}
 
 int VisitLoadedObject(dl_phdr_info* info, size_t, void* data)
 {
     ModuleSearch* search = static_cast<ModuleSearch*>(data);
     if (!info->dlpi_name || !*info->dlpi_name)
         return 0;
+    if (search->plain) {
+        const char* const end = info->dlpi_name + std::strlen(info->dlpi_name);
+        const char* name = end;
+        while (name > info->dlpi_name && name[-1] != '/')
+            --name;
+        if (IsPlainName(name, end)) {
+            if (!IsPlainModuleFile(name, std::size_t(end - name), *search))
+                return 0;
+            search->found = QFile::decodeName(info->dlpi_name);
+            return 1;
+        }
+    }
     const QString path = QFile::decodeName(info->dlpi_name);
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (!IsModuleFile(fileName, search->moduleName, search->stem))
@@ -107,6 +158,19 @@ QString ModuleFilePath(const QString& moduleName)
         if (search.stem.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
             search.stem.chop(4);
         if (!search.stem.isEmpty()) {
+            const QString lib = QStringLiteral("lib") + search.stem;
+            const QString prefixes[3] = {search.stem + QStringLiteral(".so"), lib + QStringLiteral(".so"),
+                                         lib + QStringLiteral("Qt") + QString::number(QT_VERSION_MAJOR)
+                                             + QStringLiteral(".so")};
+            search.plainModuleName = QFile::encodeName(moduleName);
+            search.plain = IsPlainName(search.plainModuleName.constData(),
+                                       search.plainModuleName.constData() + search.plainModuleName.size());
+            for (int i = 0; i < 3; ++i) {
+                search.plainPrefixes[i] = QFile::encodeName(prefixes[i]);
+                search.plain = search.plain
+                    && IsPlainName(search.plainPrefixes[i].constData(),
+                                   search.plainPrefixes[i].constData() + search.plainPrefixes[i].size());
+            }
             dl_iterate_phdr(&VisitLoadedObject, &search);
             if (!search.found.isEmpty())
                 return search.found;
