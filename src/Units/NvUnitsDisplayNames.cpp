@@ -238,13 +238,96 @@ int SymbolOfKeyStem(std::string_view stem)
     return id;
 }
 
+// The spellings a translator of the checked file gives for the keys the
+// file holds, read from one walk of its hash table: a key's spelling is
+// the first message of the key, in table order, that gives a text, as a
+// translator's look-up finds it. False, leaving bySymbol empty, for a file
+// this walk does not answer for: one with a message that a look-up could
+// match without its key (no source text, or no context) or a context
+// table, and one whose keys name a symbol under two spellings of its name.
+bool SpellingsFromHashTable(const QByteArray& bytes, AlternatesBySymbol& bySymbol)
+{
+    struct Found {
+        int symbolId;
+        int n;
+        std::string_view stem;
+        TranslationAnswer text;
+    };
+    std::vector<Found> found;
+    const std::string_view marker(kAlternateMarker);
+    const char* const base = bytes.constData();
+    bool keyed = true;
+    std::string_view lastStem;
+    int lastSymbol = 0;
+    const bool read = ForEachHashedMessage(bytes, [&](const HashedMessage& message) {
+        if (!message.hasSource || !message.hasContext) {
+            keyed = false;
+            return;
+        }
+        if (!keyed || !message.givesText)
+            return; // a later message of the key may give its text
+        std::string_view source = message.source;
+        if (!source.empty() && source.back() == '\0')
+            source.remove_suffix(1);
+        const std::size_t at = source.rfind(marker);
+        if (at == std::string_view::npos || source.find('\0') != std::string_view::npos)
+            return; // no key asked for is this text
+        const int n = KeyNumber(source.substr(at + marker.size()));
+        if (n == 0)
+            return;
+        const std::string_view stem = source.substr(0, at + marker.size());
+        if (stem != lastStem) {
+            lastStem = stem;
+            lastSymbol = SymbolOfKeyStem(stem);
+        }
+        if (lastSymbol == 0)
+            return;
+        if (!StoredTextIs(message.context, std::string_view(UnitSymbolContext(lastSymbol).constData())))
+            return; // asked under the symbol's own context only
+        TranslationAnswer text;
+        text.at = quint32(reinterpret_cast<const char*>(message.translation) - base);
+        text.size = message.translationSize;
+        text.kind = TranslationAnswer::eText;
+        found.push_back({lastSymbol, n, stem, text});
+    });
+    if (!read || !keyed)
+        return false;
+    // By symbol and number; of one key's messages the first in table order.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.symbolId != b.symbolId ? a.symbolId < b.symbolId : a.n < b.n;
+    });
+    AlternatesBySymbol made;
+    for (std::size_t i = 0; i < found.size();) {
+        const int symbolId = found[i].symbolId;
+        QStringList list;
+        int lastNumber = 0;
+        const std::size_t first = i;
+        for (; i < found.size() && found[i].symbolId == symbolId; ++i) {
+            if (found[i].stem != found[first].stem)
+                return false; // one symbol under two spellings of its name
+            if (found[i].n == lastNumber)
+                continue;
+            lastNumber = found[i].n;
+            const QString text = AnswerText(bytes, found[i].text);
+            if (!text.isEmpty())
+                list.append(text);
+        }
+        if (!list.isEmpty())
+            made.emplace_back(symbolId, std::move(list));
+    }
+    bySymbol = std::move(made);
+    return true;
+}
+
 void FillAlternates(ProcessNames& names, const QString& locale, const QTranslator& translator,
                     const QByteArray& translatorFile)
 {
     if (names.alternates.contains(locale))
         return;
     AlternatesBySymbol bySymbol;
-    if (!translator.isEmpty()) {
+    // The walk of the hash table answers for most files; the keys are asked
+    // of the translator one by one for the others.
+    if (!translator.isEmpty() && (translatorFile.isEmpty() || !SpellingsFromHashTable(translatorFile, bySymbol))) {
         // The symbols whose keys the file holds, and which of their numbers:
         // only those keys are asked for. A file whose messages do not all
         // show their keys could match any key, so then every symbol is

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +139,101 @@ TEST(AlternateSpellings, AFileWithAMessageKnownByItsHashAloneGivesTheSameSpellin
                   QStringList{QStringLiteral("metre")}) << c.what;
         EXPECT_TRUE(UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), kilometer).isEmpty()) << c.what;
         UnitsManager::GetInstance()->SetTranslatorFilesPath(L"");
+    }
+}
+
+// The meter's spellings as a locale (one name per call: spellings are
+// collected once per locale name) reads them from an alternates file of
+// these bytes beside the en-US names and symbols.
+QStringList MeterSpellingsFrom(const QByteArray& file, const char* locale, UnitSymbol meter)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return {QStringLiteral("(no folder)")};
+    for (const char* name : {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm"})
+        QFile::copy(LocaleFolder("en-US") + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name)));
+    QFile alternates(dir.filePath(QLatin1String(kAlternatesFile)));
+    if (!alternates.open(QIODevice::WriteOnly) || alternates.write(file) != file.size())
+        return {QStringLiteral("(not written)")};
+    alternates.close();
+    UnitsManager::GetInstance()->SetTranslatorFilesPath(dir.path().toStdWString().c_str());
+    UnitsDisplayNames names(QString::fromLatin1(locale));
+    const QStringList spellings = UnitsDisplayNames::GetAlternateParseSymbols(names.GetLocale(), meter);
+    UnitsManager::GetInstance()->SetTranslatorFilesPath(L"");
+    return spellings;
+}
+
+// Small alternates files, each with one rule of a translator's look-up:
+// the spellings collected are the ones a translator gives for each key.
+TEST(AlternateSpellings, SmallFilesGiveWhatATranslatorGivesForEachKey)
+{
+    UnitSymbol meter = 0;
+    ASSERT_EQ(UnitsUtilities::GetUnitSymbol(L"m", meter), eEOk);
+    const QByteArray context =
+        (QStringLiteral("UnitSymbol_") + StringUtil::GetUnitGlobalName(meter & 0xFF000)).toUtf8();
+    const auto message = [&](const QByteArray& key, const QString& text, const QByteArray& inContext) {
+        return TranslationFile::Message(key, Utf16BigEndian(text), inContext);
+    };
+    struct Entry {
+        QByteArray bytes;
+        QByteArray key; // what it is filed under
+    };
+    // The messages in file order; the hash table sorted by hash, and
+    // entries of one hash in the order given.
+    const auto file = [](const std::vector<Entry>& entries, const std::vector<int>& tableOrder) {
+        QByteArray messages;
+        std::vector<quint32> offsets;
+        for (const Entry& e : entries) {
+            offsets.push_back(quint32(messages.size()));
+            messages += e.bytes;
+        }
+        std::vector<int> order = tableOrder;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return TranslationFile::Hash(entries[std::size_t(a)].key) < TranslationFile::Hash(entries[std::size_t(b)].key);
+        });
+        QByteArray hashes;
+        for (int i : order)
+            hashes += TranslationFile::HashEntry(TranslationFile::Hash(entries[std::size_t(i)].key), offsets[std::size_t(i)]);
+        return TranslationFile().Section(TranslationFile::eHashes, hashes)
+            .Section(TranslationFile::eMessages, messages).Bytes();
+    };
+    const QString metre = QStringLiteral("metre");
+    const QString metreAccent = QStringLiteral("m\u00e8tre");
+    const QByteArray key1 = "eSm_Alternate1";
+    const QByteArray key2 = "eSm_Alternate2";
+    const QByteArray key10 = "eSm_Alternate10";
+    const struct {
+        const char* what;
+        const char* locale;
+        QByteArray bytes;
+        QStringList spellings;
+    } cases[] = {
+        {"two messages of one key: the first of the table", "en-ALTC",
+         file({{message(key1, metre, context), key1}, {message(key1, metreAccent, context), key1}}, {1, 0}),
+         {metreAccent}},
+        {"an empty spelling ends its key", "en-ALTD",
+         file({{message(key1, QString(), context), key1}, {message(key1, metre, context), key1},
+               {message(key2, QStringLiteral("meters"), context), key2}},
+              {0, 1, 2}),
+         {QStringLiteral("meters")}},
+        {"a key under another context", "en-ALTE", file({{message(key1, metre, "UnitSymbol_Mass"), key1}}, {0}), {}},
+        {"numbers in order, not in file order", "en-ALTF",
+         file({{message(key10, QStringLiteral("c"), context), key10}, {message(key2, QStringLiteral("b"), context), key2},
+               {message(key1, QStringLiteral("a"), context), key1}},
+              {0, 1, 2}),
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"a message without its context answers in any", "en-ALTG",
+         file({{TranslationFile::Field(6, key1) + TranslationFile::Field(3, Utf16BigEndian(metre)) + QByteArray(1, 1),
+                key1}},
+              {0}),
+         {metre}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CheckTranslationData(c.bytes)) << c.what;
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(reinterpret_cast<const uchar*>(c.bytes.constData()), c.bytes.size())) << c.what;
+        EXPECT_EQ(AskEveryKey(translator, meter), c.spellings) << c.what;
+        EXPECT_EQ(MeterSpellingsFrom(c.bytes, c.locale, meter), c.spellings) << c.what;
     }
 }
 
