@@ -341,9 +341,11 @@ bool ReadWholeTranslationFile(const QString& path, QByteArray& bytes)
     const qint64 size = file.size();
     if (size > kMaxTranslationFileSize)
         return false;
-    QByteArray data = file.read(size);
+    // Exactly the file's size: read(size) gives a buffer with room to grow,
+    // most of a second copy of the file, held for as long as the file is.
+    QByteArray data(qsizetype(size), Qt::Uninitialized);
     // A file that changed size while it was read is read again next time.
-    if (data.size() != size || !file.atEnd())
+    if (file.read(data.data(), size) != size || !file.atEnd())
         return false;
     bytes = std::move(data);
     return true;
