@@ -8,6 +8,7 @@
 #include "Common/TranslationFile.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTranslator>
 
 #include <algorithm>
@@ -399,13 +400,10 @@ bool StoredTextIs(std::string_view stored, const QString& askedAscii)
 QString AnswerText(const QByteArray& data, const TranslationAnswer& answer)
 {
     // An empty translation is an answer too: the translator stops there.
-    QString text(int(answer.size / 2), Qt::Uninitialized);
-    if (answer.size > 0 && quint64(answer.at) + answer.size <= quint64(data.size())) {
-        const unsigned char* from = reinterpret_cast<const unsigned char*>(data.constData()) + answer.at;
-        QChar* to = text.data();
-        for (quint32 k = 0; k + 1 < answer.size; k += 2)
-            to[k / 2] = QChar(char16_t((from[k] << 8) | from[k + 1]));
-    }
+    const int units = int(answer.size / 2);
+    QString text(units, Qt::Uninitialized);
+    if (units > 0 && quint64(answer.at) + answer.size <= quint64(data.size()))
+        qFromBigEndian<quint16>(data.constData() + answer.at, units, text.data());
     return text;
 }
 
