@@ -77,13 +77,30 @@ template <typename Unit>
 inline void ContinueSourceHash(const Unit* text, std::size_t length, quint32& h)
 {
     quint32 v = h;
-    for (std::size_t i = 0; i < length; ++i) {
-        const quint32 c = quint32(text[i]);
-        if (c == 0)
-            break;
+    const auto step = [&v](quint32 c) {
         v = (v << 4) + c;
         v ^= (v >> 24) & 0xf0u;
         v &= 0x0fffffffu;
+    };
+    std::size_t i = 0;
+    // Four units a round while none of them is the end.
+    for (; i + 4 <= length; i += 4) {
+        const quint32 c0 = quint32(text[i]);
+        const quint32 c1 = quint32(text[i + 1]);
+        const quint32 c2 = quint32(text[i + 2]);
+        const quint32 c3 = quint32(text[i + 3]);
+        if (c0 == 0 || c1 == 0 || c2 == 0 || c3 == 0)
+            break;
+        step(c0);
+        step(c1);
+        step(c2);
+        step(c3);
+    }
+    for (; i < length; ++i) {
+        const quint32 c = quint32(text[i]);
+        if (c == 0)
+            break;
+        step(c);
     }
     h = v;
 }
