@@ -102,6 +102,44 @@ TEST_P(UnitResolverTexts, AnswersAsWithEveryTextFetchedFirst)
     }
 }
 
+// Ids are taken in the forms users type them: decimal, or hexadecimal after
+// "0x" or "0X"; anything else goes on to the name steps, and never meets
+// the unknown-id message.
+TEST(UnitResolverIds, AreReadOnlyInTheirTypedForms)
+{
+    const UnitsFormatter formatter(L"en-US");
+    const UnitResolver resolver(formatter);
+    const QString unknownId = QStringLiteral("no unit, symbol or group has the id");
+    const struct {
+        const char* typed;
+        bool isId;
+        int id; // 0: no such id
+    } cases[] = {
+        {"0x2001", true, 0x2001}, {"0X2001", true, 0x2001}, {"8193", true, 0x2001}, {" 0x202001 ", true, 0x202001},
+        {"0x999999", true, 0},    {"0x", false, 0},         {"0xg1", false, 0},     {"x2001", false, 0},
+        {"2001a", false, 0},      {"00x1", false, 0},       {"0x 1", false, 0},     {"\uff18\uff11", false, 0},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const int id = resolver.resolve(QString::fromUtf8(c.typed), UnitResolver::AcceptUnit | UnitResolver::AcceptSymbol,
+                                        &error);
+        if (c.isId && c.id != 0) {
+            EXPECT_EQ(id, c.id) << c.typed << ": " << error.toStdString();
+        } else if (c.isId) {
+            EXPECT_TRUE(error.startsWith(unknownId)) << c.typed << ": " << error.toStdString();
+        } else {
+            EXPECT_FALSE(error.startsWith(unknownId)) << c.typed;
+        }
+        UnitResolver::Target target;
+        const bool ok = resolver.resolveTarget(QString::fromUtf8(c.typed), &target, &error);
+        if (c.isId && c.id != 0) {
+            EXPECT_TRUE(ok && target.unit == (c.id & 0xFFFFF)) << c.typed << ": " << error.toStdString();
+        } else if (!ok) {
+            EXPECT_EQ(error.startsWith(unknownId), c.isId) << c.typed << ": " << error.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, UnitResolverTexts, ::testing::Values(L"en-US", L"de-DE"),
                          [](const ::testing::TestParamInfo<const wchar_t*>& info) {
                              return std::string(info.param[0] == L'e' ? "en_US" : "de_DE");

@@ -116,6 +116,21 @@ QStringList singulars(const QString& name)
     return out;
 }
 
+// A name typed as an id: decimal digits, or "0x" (or "0X") and hexadecimal
+// digits, and nothing else (names come trimmed). Checked by hand: a
+// regular expression is compiled at its first match, which cost a one-shot
+// process more than the whole look-up it leads to.
+bool isTypedId(const QString& name)
+{
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const auto hexDigit = [&](QChar c) {
+        return digit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    };
+    if (name.size() > 2 && name.at(0) == QLatin1Char('0') && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X')))
+        return std::all_of(name.begin() + 2, name.end(), hexDigit);
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), digit);
+}
+
 } // namespace
 
 QString hexId(int id)
@@ -332,8 +347,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
         *error = QStringLiteral("empty unit name");
         return false;
     }
-    static const QRegularExpression numeric(QStringLiteral("^(0[xX][0-9a-fA-F]+|[0-9]+)$"));
-    if (numeric.match(name).hasMatch()) {
+    if (isTypedId(name)) {
         const int id = resolve(name, accept, error);
         return id != 0 && take(id);
     }
@@ -550,8 +564,7 @@ int UnitResolver::resolve(const QString& rawName, int accept, QString* error) co
         return fail(QStringLiteral("empty unit name"));
 
     // Numeric ids, decimal or hexadecimal.
-    static const QRegularExpression numeric(QStringLiteral("^(0[xX][0-9a-fA-F]+|[0-9]+)$"));
-    if (numeric.match(name).hasMatch()) {
+    if (isTypedId(name)) {
         bool ok = false;
         const int id = name.toInt(&ok, 0);
         if (!ok || !exists(id))
