@@ -151,6 +151,8 @@ CASES = [
     ("unknown option", ["--nonsense", "names", "groups"], None, 1, None, r"nonsense"),
     ("bad precision", ["--precision", "100", "format", "1", "m"], None, 1, None, r"precision"),
     ("bad locale", ["--locale", "../../etc", "names", "groups"], None, 1, None, r"unknown locale"),
+    ("locale with an empty part", ["--locale", "de-", "names", "groups"], None, 1, None, r"unknown locale \"de-\""),
+    ("locale part too long", ["--locale", "de-ABCDEFGHI", "names", "groups"], None, 1, None, r"unknown locale"),
     ("missing arguments", ["convert", "1 m"], None, 1, None, r"usage: nvunits convert TEXT TARGET"),
     ("help", ["--help"], None, 0, r"convert TEXT TARGET", None),
     ("version", ["--version"], None, 0, r"^nvunits \d+\.\d+\.\d+\n$", None),

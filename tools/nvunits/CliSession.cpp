@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QVector>
 
 using namespace norvel::platform::core::units;
@@ -90,17 +89,55 @@ bool numberFormatByName(const UnitsFormatter& formatter, const QString& name, Nu
     return false;
 }
 
+// Shapes of arguments, checked by hand: a regular expression is compiled at
+// its first match, which costs a one-shot process more than its work.
+
+// "-5", "-.5": a negative number, not an option.
+bool startsNegativeNumber(const QString& a)
+{
+    return a.size() >= 2 && a.at(0) == QLatin1Char('-')
+        && ((a.at(1) >= QLatin1Char('0') && a.at(1) <= QLatin1Char('9')) || a.at(1) == QLatin1Char('.'));
+}
+
+// A locale name's form: two or three ASCII letters, then any number of
+// parts of a dash and two to eight ASCII letters or digits ("de-DE",
+// "az-Latn-AZ"). As a pattern's end would, a last line break is let pass.
+bool hasLocaleNameForm(const QString& name)
+{
+    QStringView rest(name);
+    if (rest.endsWith(QLatin1Char('\n')))
+        rest.chop(1);
+    const auto letter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto letterOrDigit = [&](QChar c) { return letter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); };
+    qsizetype at = 0;
+    while (at < rest.size() && letter(rest.at(at)))
+        ++at;
+    if (at < 2 || at > 3)
+        return false;
+    while (at < rest.size()) {
+        if (rest.at(at) != QLatin1Char('-'))
+            return false;
+        const qsizetype start = ++at;
+        while (at < rest.size() && letterOrDigit(rest.at(at)))
+            ++at;
+        if (at - start < 2 || at - start > 8)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList protectNegativeNumbers(const QStringList& arguments, const QStringList& valueOptions)
 {
-    static const QRegularExpression negative(QStringLiteral("^-[0-9.]"));
     QStringList options;
     QStringList positional;
     bool afterDashes = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
-        if (i == 0 || (!afterDashes && a.startsWith(QLatin1Char('-')) && !negative.match(a).hasMatch())) {
+        if (i == 0 || (!afterDashes && a.startsWith(QLatin1Char('-')) && !startsNegativeNumber(a))) {
             if (a == QLatin1String("--") && i != 0) {
                 afterDashes = true;
                 continue;
@@ -192,11 +229,10 @@ bool CliSession::setUp(QString* error)
     std::vector<wchar_t> locale;
     if (m_parser.isSet(QStringLiteral("locale"))) {
         const QString name = m_parser.value(QStringLiteral("locale"));
-        static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
         locale = toWide(name);
         // A language no one knows ("xx-YY") is a typing error; a known one
         // without translations of its own takes the library's fallback.
-        const bool known = form.match(name).hasMatch()
+        const bool known = hasLocaleNameForm(name)
             && QLocale(LocaleUtil::LocaleNameToQtLocaleName(name)).language() != QLocale::C;
         if (!known || !manager->SetCurrentLocale(locale.data())) {
             *error = QStringLiteral("unknown locale \"%1\"").arg(name);
