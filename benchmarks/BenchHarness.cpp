@@ -67,6 +67,11 @@ ChildRegistrar::ChildRegistrar(const char* name, ChildFunction child, bool timed
 
 int TimeStep(const std::function<bool()>& step)
 {
+    // The clock's first reading binds its calls in the dynamic loader: made
+    // here, outside the step, so that neither the time nor the instruction
+    // count of the step holds the harness's own start.
+    volatile long long warm = NowNs();
+    (void)warm;
     long long elapsed = 0;
     if (!MeasuredStep(step, &elapsed)) {
         std::fprintf(stderr, "the measured step gave a wrong result\n");
