@@ -186,18 +186,30 @@ bool CanStartNumber(int kind, int length)
 // The scan proper, from the first token (kind, length) at text.
 int ScanFrom(const NumberTokenTable& table, const wchar_t* text, int kind, int length, double& value, int& flags);
 
-} // namespace
-
-int ReadPossibleNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+// The first token of a number at text: kNumberStarts with its kind and
+// length, otherwise what both readers answer at once (-1 for a null text,
+// 0 for one where no number starts).
+constexpr int kNumberStarts = 1;
+int FirstNumberToken(const NumberTokenTable& table, const wchar_t* text, int& kind, int& length)
 {
     if (!text)
         return -1;
     if (*text == 0)
         return 0;
+    length = 0;
+    kind = table.FindLongest(text, length);
+    return CanStartNumber(kind, length) ? kNumberStarts : 0;
+}
+
+} // namespace
+
+int ReadPossibleNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
+{
+    int kind = 0;
     int length = 0;
-    const int kind = table.FindLongest(text, length);
-    if (!CanStartNumber(kind, length))
-        return 0;
+    const int first = FirstNumberToken(table, text, kind, length);
+    if (first != kNumberStarts)
+        return first;
     // Most numbers typed are plain digits with or without a fraction.
     if (length == 1 && (kind <= 9 || kind == eNTNegativeSign)) {
         if (const int read = ReadPlainNumber(table, text, value, flags))
@@ -208,15 +220,10 @@ int ReadPossibleNumber(const NumberTokenTable& table, const wchar_t* text, doubl
 
 int ScanNumber(const NumberTokenTable& table, const wchar_t* text, double& value, int& flags)
 {
-    if (!text)
-        return -1;
-    if (*text == 0)
-        return 0;
+    int kind = 0;
     int length = 0;
-    const int kind = table.FindLongest(text, length);
-    if (!CanStartNumber(kind, length))
-        return 0;
-    return ScanFrom(table, text, kind, length, value, flags);
+    const int first = FirstNumberToken(table, text, kind, length);
+    return first == kNumberStarts ? ScanFrom(table, text, kind, length, value, flags) : first;
 }
 
 namespace {
