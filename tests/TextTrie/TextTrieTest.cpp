@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 using norvel::platform::core::units::TextTrie;
 
@@ -33,6 +34,20 @@ struct Lookup
     int expectedId;  // 0: no match
     int expectedLength;
 };
+
+// What a longest-prefix look-up of text must find in a plain map of keys:
+// the value of its longest front that is a key and that front's length,
+// or null and -1.
+std::pair<Base*, int> LongestInOracle(const std::map<std::u16string, Base*>& oracle, const std::u16string& text)
+{
+    std::pair<Base*, int> found{nullptr, -1};
+    for (std::size_t n = 0; n <= text.size(); ++n) {
+        const auto it = oracle.find(text.substr(0, n));
+        if (it != oracle.end())
+            found = {it->second, static_cast<int>(n)};
+    }
+    return found;
+}
 
 } // namespace
 
@@ -311,15 +326,7 @@ TEST(TextTrie, AgreesWithBruteForceUnderRandomEdits)
         ASSERT_EQ(trie.Count(), static_cast<int>(oracle.size()));
 
         const std::u16string text = randomText(7);
-        Base* expected = nullptr;
-        int expectedLength = -1;
-        for (std::size_t n = 0; n <= text.size(); ++n) {
-            auto it = oracle.find(text.substr(0, n));
-            if (it != oracle.end()) {
-                expected = it->second;
-                expectedLength = static_cast<int>(n);
-            }
-        }
+        const auto [expected, expectedLength] = LongestInOracle(oracle, text);
         int length = -1;
         ASSERT_EQ(trie.FindLongest(text.c_str(), &length), expected) << "step " << step;
         ASSERT_EQ(length, expectedLength) << "step " << step;
@@ -355,15 +362,7 @@ TEST(TextTrie, FirstCodeUnitsStayFoundWhileTheRootChanges)
     };
     auto expectAgrees = [](const TextTrie<Base>& trie, const std::map<std::u16string, Base*>& oracle,
                            const std::u16string& text, int step) {
-        Base* expected = nullptr;
-        int expectedLength = -1;
-        for (std::size_t n = 0; n <= text.size(); ++n) {
-            auto it = oracle.find(text.substr(0, n));
-            if (it != oracle.end()) {
-                expected = it->second;
-                expectedLength = static_cast<int>(n);
-            }
-        }
+        const auto [expected, expectedLength] = LongestInOracle(oracle, text);
         int length = -1;
         ASSERT_EQ(trie.FindLongest(text.c_str(), &length), expected) << "step " << step;
         ASSERT_EQ(length, expectedLength) << "step " << step;
