@@ -1,5 +1,6 @@
 // Shape of the catalogue table: counts, dense numbering, unique keys and
 // global names, and a real factor and tag behind every unit type.
+#include "CatalogueConverterCheck.h"
 #include "CoreUnits/GlobalNameRules.h"
 #include "CoreUnits/UnitCatalogue.h"
 #include "NvCoreUnits.h"
@@ -192,12 +193,6 @@ TEST(CatalogueShape, GlobalNamesAndConvertersAreTheRowsThemselves)
 
         const UnitConverter* converter = config->FindConverter(row.id);
         ASSERT_NE(converter, nullptr) << row.name;
-        const catalogue::GroupRow& group = g[(row.id >> 12) - 1];
-        EXPECT_EQ(converter->GetUnitId(), row.id);
-        EXPECT_EQ(converter->GetFactor(), row.factor) << row.name;
-        EXPECT_EQ(converter->GetOffset(), row.offset) << row.name;
-        EXPECT_EQ(converter->GetDimTag(), DimensionTag(group.dim[0], group.dim[1], group.dim[2], group.dim[3],
-                                                       group.dim[4], group.dim[5], group.dim[6]))
-            << row.name;
+        ExpectConverterOfRow(*converter, row, g);
     }
 }

@@ -2,6 +2,7 @@
 // for. Threads that ask for converters of every group at once, in a process
 // where none was asked for before, must each get the one converter of a unit,
 // whole: its id, factor, offset and tag as the catalogue rows give them.
+#include "CatalogueConverterCheck.h"
 #include "CoreUnits/UnitCatalogue.h"
 #include "NvCoreUnits.h"
 
@@ -47,13 +48,7 @@ TEST(Threads, FirstConvertersOfEachGroupAskedForOnManyThreadsAtOnce)
         ASSERT_NE(converter, nullptr) << row.name;
         for (int t = 1; t < kThreads; ++t)
             EXPECT_EQ(seen[size_t(t)][size_t(u)], converter) << row.name;
-        const catalogue::GroupRow& group = groups[(row.id >> 12) - 1];
-        EXPECT_EQ(converter->GetUnitId(), row.id);
-        EXPECT_EQ(converter->GetFactor(), row.factor) << row.name;
-        EXPECT_EQ(converter->GetOffset(), row.offset) << row.name;
-        EXPECT_EQ(converter->GetDimTag(), DimensionTag(group.dim[0], group.dim[1], group.dim[2], group.dim[3],
-                                                       group.dim[4], group.dim[5], group.dim[6]))
-            << row.name;
+        ExpectConverterOfRow(*converter, row, groups);
     }
     EXPECT_EQ(groupCount, catalogue::kGroupCount);
 }
