@@ -45,7 +45,10 @@ const NumberTokenTable& DefaultNumberTokens()
 } // namespace
 
 UnitsFormatterImp::UnitsFormatterImp(const wchar_t* locale)
-    : m_numberTokens(DefaultNumberTokens())
+    // A copy of the defaults made once: building the digit glyphs anew was a
+    // fifth of a second formatter's work.
+    : m_number(NumberSettings::Defaults()),
+      m_numberTokens(DefaultNumberTokens())
 {
     SetUpLocale(locale);
 }
