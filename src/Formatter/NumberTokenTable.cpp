@@ -96,14 +96,14 @@ void NumberTokenTable::MakeAsciiAnswers()
     }
 }
 
-NumberTokenTable::NumberTokenTable() : d(new Data)
+NumberTokenTable::NumberTokenTable() : d(std::make_shared<Data>())
 {
     for (signed char& plain : m_plain)
         plain = ePlainOther;
 }
 
 NumberTokenTable::NumberTokenTable(const NumberTokenTable& other)
-    : d(new Data(*other.d)),
+    : d(other.d),
       m_groupSizes(other.m_groupSizes),
       m_minimumGrouping(other.m_minimumGrouping),
       m_acceptShorterGrouped(other.m_acceptShorterGrouped),
@@ -115,38 +115,49 @@ NumberTokenTable::NumberTokenTable(const NumberTokenTable& other)
 
 NumberTokenTable::~NumberTokenTable() = default;
 
+NumberTokenTable::Data& NumberTokenTable::OwnData()
+{
+    // Another owner may let go at the same moment: then the copy is one
+    // too many, never one too few.
+    if (d.use_count() != 1)
+        d = std::make_shared<Data>(*d);
+    return *d;
+}
+
 void NumberTokenTable::Enter(const std::wstring& key, int kind)
 {
     if (kind < 0 || kind > eNTExponent)
         return;
     std::u16string units = LookupKey(key);
-    auto found = std::find_if(d->lookup.begin(), d->lookup.end(),
+    Data& data = OwnData();
+    auto found = std::find_if(data.lookup.begin(), data.lookup.end(),
                               [&](const Data::LookupEntry& e) { return e.key == units; });
-    if (found != d->lookup.end())
+    if (found != data.lookup.end())
         found->kind = kind;
     else
-        d->lookup.push_back({std::move(units), kind});
-    auto entry = std::find_if(d->entries.begin(), d->entries.end(),
+        data.lookup.push_back({std::move(units), kind});
+    auto entry = std::find_if(data.entries.begin(), data.entries.end(),
                               [&](const Data::Entry& e) { return e.key == key; });
-    if (entry != d->entries.end())
+    if (entry != data.entries.end())
         entry->kind = kind;
     else
-        d->entries.push_back({key, kind});
+        data.entries.push_back({key, kind});
     Unsettle();
 }
 
 bool NumberTokenTable::Remove(const std::wstring& key)
 {
-    d->entries.erase(std::remove_if(d->entries.begin(), d->entries.end(),
-                                    [&](const Data::Entry& e) { return e.key == key; }),
-                     d->entries.end());
+    Data& data = OwnData();
+    data.entries.erase(std::remove_if(data.entries.begin(), data.entries.end(),
+                                      [&](const Data::Entry& e) { return e.key == key; }),
+                       data.entries.end());
     Unsettle();
     const std::u16string units = LookupKey(key);
-    const auto found = std::find_if(d->lookup.begin(), d->lookup.end(),
+    const auto found = std::find_if(data.lookup.begin(), data.lookup.end(),
                                     [&](const Data::LookupEntry& e) { return e.key == units; });
-    if (found == d->lookup.end())
+    if (found == data.lookup.end())
         return false;
-    d->lookup.erase(found);
+    data.lookup.erase(found);
     return true;
 }
 

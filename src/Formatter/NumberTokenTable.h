@@ -22,7 +22,10 @@ class NumberTokenTable {
 public:
     NumberTokenTable();
     ~NumberTokenTable();
-    /// A table of the same entries and answers, sharing nothing with other.
+    /// A table of the same entries and answers. The entries are shared with
+    /// other until either table changes its own, which is the first time it
+    /// gets a copy of them: a formatter made with the default entries does
+    /// not copy them.
     NumberTokenTable(const NumberTokenTable& other);
     NumberTokenTable& operator=(const NumberTokenTable&) = delete;
 
@@ -110,7 +113,12 @@ private:
     void Unsettle();
 
     struct Data;
-    std::unique_ptr<Data> d;
+    // The entries for a change: this table's own, copied first if shared.
+    Data& OwnData();
+    // Shared by copies until one changes its entries (OwnData); a table
+    // is used by one thread at a time, and the entries a table shares are
+    // only read.
+    std::shared_ptr<Data> d;
     AsciiAnswer m_ascii[128];
     signed char m_plain[128];
     std::vector<int> m_groupSizes{3};
