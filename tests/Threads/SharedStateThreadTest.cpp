@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -42,6 +43,35 @@ std::wstring ManagerText(int (UnitsManager::*getter)(wchar_t*, int) const)
     return buffer;
 }
 
+// Runs kWorkers threads, each repeating round(worker, its round number),
+// which returns how many wrong answers it met, while change(step) runs on
+// this thread for at least minSteps steps and until every worker has done
+// kRoundsEach rounds. The wrong answers of all rounds.
+int WrongAnswersWhileChanging(const std::function<int(int, int)>& round, int minSteps,
+                              const std::function<void(int)>& change)
+{
+    constexpr int kWorkers = 4;
+    constexpr int kRoundsEach = 3;
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            for (int mine = 0; !stop.load() || mine < kRoundsEach; ++mine) {
+                wrong += round(w, mine);
+                ++rounds;
+            }
+        });
+    }
+    for (int step = 0; step < minSteps || rounds.load() < kWorkers * kRoundsEach; ++step)
+        change(step);
+    stop = true;
+    for (std::thread& t : workers)
+        t.join();
+    return wrong.load();
+}
+
 // The setters run where the application lives, as the README asks of a
 // host; the other threads do everything else a host does meanwhile.
 TEST(Threads, ManagerSettersBesideFormatterConstructionGettersAndNames)
@@ -54,43 +84,29 @@ TEST(Threads, ManagerSettersBesideFormatterConstructionGettersAndNames)
     const std::set<std::string> languages = {"eng", "deu", "fra"};
     ASSERT_TRUE(manager->SetCurrentLocale(L"en-US"));
 
-    constexpr int kWorkers = 4;
-    constexpr int kRoundsEach = 3;
-    std::atomic<bool> stop{false};
-    std::atomic<int> rounds{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < kWorkers; ++w) {
-        workers.emplace_back([&, w] {
-            int mine = 0;
-            while (!stop.load() || mine < kRoundsEach) {
-                const std::wstring locale = ManagerText(&UnitsManager::GetCurrentLocale);
-                const std::wstring path = ManagerText(&UnitsManager::GetTranslatorFilesPath);
-                const char* language = UnitsManager::GetInstance()->GetCurrentLocaleThreeLetterISOLanguageName();
-                wrong += localeNames.count(locale) == 1 ? 0 : 1;
-                wrong += paths.count(path) == 1 ? 0 : 1;
-                wrong += language && languages.count(language) == 1 ? 0 : 1;
+    const auto round = [&](int w, int mine) {
+        int wrong = 0;
+        const std::wstring locale = ManagerText(&UnitsManager::GetCurrentLocale);
+        const std::wstring path = ManagerText(&UnitsManager::GetTranslatorFilesPath);
+        const char* language = UnitsManager::GetInstance()->GetCurrentLocaleThreeLetterISOLanguageName();
+        wrong += localeNames.count(locale) == 1 ? 0 : 1;
+        wrong += paths.count(path) == 1 ? 0 : 1;
+        wrong += language && languages.count(language) == 1 ? 0 : 1;
 
-                UnitsFormatter f(w % 2 ? nullptr : locales[mine % 3]);
-                wchar_t buffer[256] = {0};
-                wrong += f.GetDisplayName(kLengthGroup, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
-                wrong += f.Format(1.5, kMeter, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
-                double value = 0;
-                wrong += f.Parse(L"2 m", value, kMeter) == eEOk && value == 2 ? 0 : 1;
-                ++mine;
-                ++rounds;
-            }
-        });
-    }
-    for (int round = 0; round < 40 || rounds.load() < kWorkers * kRoundsEach; ++round) {
-        EXPECT_TRUE(manager->SetTranslatorFilesPath(round % 2 ? folder.c_str() : L""));
-        EXPECT_TRUE(manager->SetCurrentLocale(locales[round % 3]));
+        UnitsFormatter f(w % 2 ? nullptr : locales[mine % 3]);
+        wchar_t buffer[256] = {0};
+        wrong += f.GetDisplayName(kLengthGroup, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
+        wrong += f.Format(1.5, kMeter, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
+        double value = 0;
+        wrong += f.Parse(L"2 m", value, kMeter) == eEOk && value == 2 ? 0 : 1;
+        return wrong;
+    };
+    const auto change = [&](int step) {
+        EXPECT_TRUE(manager->SetTranslatorFilesPath(step % 2 ? folder.c_str() : L""));
+        EXPECT_TRUE(manager->SetCurrentLocale(locales[step % 3]));
         std::this_thread::yield();
-    }
-    stop = true;
-    for (std::thread& t : workers)
-        t.join();
-    EXPECT_EQ(wrong.load(), 0);
+    };
+    EXPECT_EQ(WrongAnswersWhileChanging(round, 40, change), 0);
     manager->SetTranslatorFilesPath(L"");
     manager->SetCurrentLocale(L"en-US");
 }
@@ -209,37 +225,23 @@ TEST(Threads, FormattersOfALocaleBuiltWhileItsUnitsFileIsRewritten)
     ASSERT_TRUE(manager->SetTranslatorFilesPath(dir.path().toStdWString().c_str()));
     const std::set<std::wstring> lengths = {L"Length", L"L\u00E4nge"};
 
-    constexpr int kWorkers = 4;
-    constexpr int kRoundsEach = 3;
-    std::atomic<bool> stop{false};
-    std::atomic<int> rounds{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < kWorkers; ++w) {
-        workers.emplace_back([&] {
-            int mine = 0;
-            while (!stop.load() || mine < kRoundsEach) {
-                const UnitsFormatter f(L"en-US");
-                wchar_t buffer[256] = {0};
-                wrong += f.GetDisplayName(kLengthGroup, buffer, 256) == eEOk && lengths.count(buffer) == 1 ? 0 : 1;
-                wrong += f.Format(1.5, kMeter, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
-                ++mine;
-                ++rounds;
-            }
-        });
-    }
-    for (int round = 0; round < 20 || rounds.load() < kWorkers * kRoundsEach; ++round) {
+    const auto round = [&](int, int) {
+        int wrong = 0;
+        const UnitsFormatter f(L"en-US");
+        wchar_t buffer[256] = {0};
+        wrong += f.GetDisplayName(kLengthGroup, buffer, 256) == eEOk && lengths.count(buffer) == 1 ? 0 : 1;
+        wrong += f.Format(1.5, kMeter, buffer, 256) == eEOk && buffer[0] != 0 ? 0 : 1;
+        return wrong;
+    };
+    const auto change = [&](int step) {
         QFile file(units);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QByteArray& bytes = versions[round % 2];
+        const QByteArray& bytes = versions[step % 2];
         ASSERT_EQ(file.write(bytes), bytes.size());
         file.close();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    stop = true;
-    for (std::thread& t : workers)
-        t.join();
-    EXPECT_EQ(wrong.load(), 0);
+    };
+    EXPECT_EQ(WrongAnswersWhileChanging(round, 20, change), 0);
     manager->SetTranslatorFilesPath(L"");
 }
 
