@@ -81,6 +81,16 @@ CASES = [
      r"^0\.30 m\n0\.61 m\n$", None),
     ("batch line too long", ["--batch", "convert", "m"], b"1" * 300000 + b" ft\n1 ft\n", 2, r"^0\.30 m\n$",
      r"^nvunits: line 1: line longer than 262144 bytes\n$"),
+    # The limit counts the bytes before the line end, a "\r" of "\r\n" among
+    # them; a line of exactly the limit is read (and then refused as text).
+    ("batch line of exactly the limit", ["--batch", "parse", "m"], b"1" + b" " * 262142 + b"m\n1 ft\n", 2,
+     r"^0\.3048\n$", r"^nvunits: line 1: cannot read"),
+    ("batch line one byte over the limit", ["--batch", "parse", "m"], b"1" + b" " * 262142 + b"m\r\n1 ft\n", 2,
+     r"^0\.3048\n$", r"^nvunits: line 1: line longer than 262144 bytes\n$"),
+    ("batch last line without a line end", ["--batch", "convert", "m"], b"1 ft\n2 ft", 0, r"^0\.30 m\n0\.61 m\n$",
+     None),
+    ("batch NUL in a last line without a line end", ["--batch", "convert", "m"], b"1 ft\n1\0 ft", 2, r"^0\.30 m\n$",
+     r"^nvunits: line 2: line holds a NUL character\n$"),
     ("batch line over the text limit", ["--batch", "parse", "m"], b"1" + b" " * 70000 + b"m\n", 2, None,
      r"^nvunits: line 1: cannot read"),
     ("compound symbol refuses infinity", ["format", "--", "-inf", "in", "0x702016"], None, 2, None, r"cannot write -inf"),
