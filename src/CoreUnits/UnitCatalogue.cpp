@@ -1,6 +1,7 @@
 // Expands the catalogue data files into the row arrays.
 #include "CoreUnits/UnitCatalogue.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace norvel::platform::core::units::catalogue {
@@ -182,22 +183,53 @@ constexpr double kFootLambert = 1 / (kPi * kSquareFoot); // cd/(pi ft2) in cd/m2
 // Information: one bit is the unit of the dimensionless storage and rate groups.
 constexpr double kByte = 8.0;
 
+// Every name and key list of the rows as a member of its own, laid out one
+// after the other: the rows below hold the members' offsets.
+struct Texts {
+#define NV_GROUP(k, name, global, l, m, t, i, th, n, j) \
+    char groupName##k[sizeof(name)];                  \
+    char groupGlobalName##k[sizeof(global)];
+#include "CoreUnits/UnitCatalogueGroups.inc"
+#undef NV_GROUP
+#define NV_UNIT(id, name, keys, factor, offset) \
+    char unitName##id[sizeof(name)];            \
+    char unitKeys##id[sizeof(keys)];
+#include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
+#undef NV_UNIT
+};
+
+constexpr Texts kTexts = {
+#define NV_GROUP(k, name, global, l, m, t, i, th, n, j) name, global,
+#include "CoreUnits/UnitCatalogueGroups.inc"
+#undef NV_GROUP
+#define NV_UNIT(id, name, keys, factor, offset) name, keys,
+#include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
+#include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
+#undef NV_UNIT
+};
+
 const GroupRow kGroups[] = {
 #define NV_GROUP(k, name, global, l, m, t, i, th, n, j) \
-    {k, name, global, {l, m, t, i, th, n, j}},
+    {k, offsetof(Texts, groupName##k), offsetof(Texts, groupGlobalName##k), {l, m, t, i, th, n, j}},
 #include "CoreUnits/UnitCatalogueGroups.inc"
 #undef NV_GROUP
 };
 static_assert(std::size(kGroups) == kGroupCount, "one row per unit group");
 
 const UnitRow kUnits[] = {
-#define NV_UNIT(id, name, keys, factor, offset) {id, name, keys, factor, offset},
+#define NV_UNIT(id, name, keys, factor, offset) {id, offsetof(Texts, unitName##id), offsetof(Texts, unitKeys##id), factor, offset},
 #include "CoreUnits/UnitCatalogueUnitTypes1To19.inc"
 #include "CoreUnits/UnitCatalogueUnitTypes20To73.inc"
 #undef NV_UNIT
 };
 
 } // namespace
+
+const char* Text(std::uint32_t at)
+{
+    return reinterpret_cast<const char*>(&kTexts) + at;
+}
 
 const GroupRow* Groups(int* count)
 {

@@ -44,7 +44,7 @@ TEST(CatalogueShape, CountsOfGroupsTypesSymbolsAndKeys)
     int typeNameMarks = 0;
     std::map<int, int> variantsOfKeys; // variant -> number of kind-0 entries
     for (int u = 0; u < units; ++u) {
-        const std::vector<std::string> k = splitKeys(rows[u].keys);
+        const std::vector<std::string> k = splitKeys(rows[u].keys());
         symbols += 1 + int(k.size());
         for (size_t i = 0; i < k.size(); ++i) {
             if (k[i] == "@") {
@@ -94,7 +94,7 @@ TEST(CatalogueShape, KeysAreUniqueAndStartWithES)
     const catalogue::UnitRow* rows = catalogue::Units(&units);
     std::set<std::string> seen;
     for (int u = 0; u < units; ++u) {
-        for (const std::string& key : splitKeys(rows[u].keys)) {
+        for (const std::string& key : splitKeys(rows[u].keys())) {
             if (key == "@")
                 continue;
             EXPECT_EQ(key.compare(0, 2, "eS"), 0) << key;
@@ -111,8 +111,8 @@ TEST(CatalogueShape, EveryUnitTypeHasARealFactor)
     const catalogue::UnitRow* rows = catalogue::Units(&units);
     for (int u = 0; u < units; ++u) {
         EXPECT_TRUE(std::isfinite(rows[u].factor) && rows[u].factor > 0.0)
-            << std::hex << rows[u].id << " " << rows[u].name;
-        EXPECT_TRUE(std::isfinite(rows[u].offset)) << rows[u].name;
+            << std::hex << rows[u].id << " " << rows[u].name();
+        EXPECT_TRUE(std::isfinite(rows[u].offset)) << rows[u].name();
     }
 }
 
@@ -134,7 +134,7 @@ TEST(CatalogueShape, GroupGlobalNamesAreUniqueAsciiWithoutSpaces)
     const catalogue::GroupRow* g = catalogue::Groups(&groups);
     std::set<std::string> seen;
     for (int k = 0; k < groups; ++k) {
-        const std::string name = g[k].globalName;
+        const std::string name = g[k].globalName();
         EXPECT_FALSE(name.empty());
         for (char c : name)
             EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
@@ -153,13 +153,13 @@ TEST(CatalogueShape, SharedTagsGoToTheFirstGroup)
         const DimensionTag tag(g[k].dim[0], g[k].dim[1], g[k].dim[2], g[k].dim[3], g[k].dim[4],
                                g[k].dim[5], g[k].dim[6]);
         const int found = config->FindUnitGroup(tag);
-        ASSERT_NE(found, 0) << g[k].name;
-        EXPECT_LE(found, g[k].number * 0x1000) << g[k].name;
+        ASSERT_NE(found, 0) << g[k].name();
+        EXPECT_LE(found, g[k].number * 0x1000) << g[k].name();
         for (int earlier = 0; earlier < (found >> 12) - 1; ++earlier) {
             const DimensionTag e(g[earlier].dim[0], g[earlier].dim[1], g[earlier].dim[2],
                                  g[earlier].dim[3], g[earlier].dim[4], g[earlier].dim[5],
                                  g[earlier].dim[6]);
-            EXPECT_NE(e, tag) << g[earlier].name << " precedes " << g[k].name;
+            EXPECT_NE(e, tag) << g[earlier].name() << " precedes " << g[k].name();
         }
     }
 }
@@ -176,23 +176,23 @@ TEST(CatalogueShape, GlobalNamesAndConvertersAreTheRowsThemselves)
     const catalogue::UnitRow* rows = catalogue::Units(&units);
     auto wide = [](const std::string& s) { return std::wstring(s.begin(), s.end()); };
     for (int k = 0; k < groups; ++k)
-        EXPECT_EQ(config->GetGlobalName(g[k].number << 12), wide(g[k].globalName)) << g[k].name;
+        EXPECT_EQ(config->GetGlobalName(g[k].number << 12), wide(g[k].globalName())) << g[k].name();
     for (int u = 0; u < units; ++u) {
         const catalogue::UnitRow& row = rows[u];
-        const std::string type = GlobalNameRules::CamelCase(row.name);
-        EXPECT_EQ(config->GetGlobalName(row.id), wide(type)) << row.name;
+        const std::string type = GlobalNameRules::CamelCase(row.name());
+        EXPECT_EQ(config->GetGlobalName(row.id), wide(type)) << row.name();
         std::vector<std::string> symbols{GlobalNameRules::ForTypeNameSymbol(type, 1)};
-        for (const std::string& key : splitKeys(row.keys)) {
+        for (const std::string& key : splitKeys(row.keys())) {
             const int variant = int(symbols.size()) + 1;
             symbols.push_back(key == "@" ? GlobalNameRules::ForTypeNameSymbol(type, variant)
                                          : GlobalNameRules::FromKey(key));
         }
-        ASSERT_EQ(config->GetUnitSymbols(row.id, nullptr), int(symbols.size())) << row.name;
+        ASSERT_EQ(config->GetUnitSymbols(row.id, nullptr), int(symbols.size())) << row.name();
         for (size_t v = 0; v < symbols.size(); ++v)
-            EXPECT_EQ(config->GetGlobalName((int(v + 1) << 20) | row.id), wide(symbols[v])) << row.name;
+            EXPECT_EQ(config->GetGlobalName((int(v + 1) << 20) | row.id), wide(symbols[v])) << row.name();
 
         const UnitConverter* converter = config->FindConverter(row.id);
-        ASSERT_NE(converter, nullptr) << row.name;
+        ASSERT_NE(converter, nullptr) << row.name();
         ExpectConverterOfRow(*converter, row, g);
     }
 }

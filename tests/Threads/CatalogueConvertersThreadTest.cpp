@@ -45,9 +45,9 @@ TEST(Threads, FirstConvertersOfEachGroupAskedForOnManyThreadsAtOnce)
     for (int u = 0; u < unitCount; ++u) {
         const catalogue::UnitRow& row = rows[u];
         const UnitConverter* converter = seen[0][size_t(u)];
-        ASSERT_NE(converter, nullptr) << row.name;
+        ASSERT_NE(converter, nullptr) << row.name();
         for (int t = 1; t < kThreads; ++t)
-            EXPECT_EQ(seen[size_t(t)][size_t(u)], converter) << row.name;
+            EXPECT_EQ(seen[size_t(t)][size_t(u)], converter) << row.name();
         ExpectConverterOfRow(*converter, row, groups);
     }
     EXPECT_EQ(groupCount, catalogue::kGroupCount);

@@ -14,9 +14,9 @@ inline void ExpectConverterOfRow(const norvel::platform::core::units::UnitConver
     using norvel::platform::core::units::DimensionTag;
     const norvel::platform::core::units::catalogue::GroupRow& group = groups[(row.id >> 12) - 1];
     EXPECT_EQ(converter.GetUnitId(), row.id);
-    EXPECT_EQ(converter.GetFactor(), row.factor) << row.name;
-    EXPECT_EQ(converter.GetOffset(), row.offset) << row.name;
+    EXPECT_EQ(converter.GetFactor(), row.factor) << row.name();
+    EXPECT_EQ(converter.GetOffset(), row.offset) << row.name();
     EXPECT_EQ(converter.GetDimTag(), DimensionTag(group.dim[0], group.dim[1], group.dim[2], group.dim[3],
                                                   group.dim[4], group.dim[5], group.dim[6]))
-        << row.name;
+        << row.name();
 }

@@ -73,10 +73,10 @@ const std::map<int, std::string>& englishNames()
         int count = 0;
         const catalogue::GroupRow* groups = catalogue::Groups(&count);
         for (int k = 0; k < count; ++k)
-            byId[groups[k].number * 0x1000] = groups[k].name;
+            byId[groups[k].number * 0x1000] = groups[k].name();
         const catalogue::UnitRow* units = catalogue::Units(&count);
         for (int k = 0; k < count; ++k)
-            byId[units[k].id] = units[k].name;
+            byId[units[k].id] = units[k].name();
         return byId;
     }();
     return names;
