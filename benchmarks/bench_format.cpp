@@ -86,6 +86,43 @@ using FormatFeetInches = FormatCase<kFeetInches>;
 using FormatDegrees = FormatCase<kDegrees>;
 using FormatFraction = FormatCase<kFraction>;
 
+// The display text of one symbol, as a host that lists a locale's symbols
+// asks for each: a text shorter than a string keeps inline, and a longer one.
+struct DisplayNameSample {
+    int symbol;
+    const wchar_t* expected;
+};
+
+template <const DisplayNameSample& sample>
+struct DisplayNameCase {
+    units::UnitsFormatter formatter{L"en-US"};
+    int symbol = sample.symbol;
+    wchar_t buffer[64] = {};
+    units::ErrorCode rc = units::eEOk;
+
+    void Run()
+    {
+        nvbench::Opaque(symbol);
+        rc = formatter.GetDisplayName(symbol, buffer, 64);
+        nvbench::Opaque(rc);
+    }
+    bool Verify(std::string* why) const
+    {
+        if (rc != units::eEOk || std::wcscmp(buffer, sample.expected) != 0) {
+            *why = "GetDisplayName wrote \"" + nvbench::Narrow(rc == units::eEOk ? buffer : L"") + "\", code " +
+                   std::to_string(rc) + ", expected \"" + nvbench::Narrow(sample.expected) + "\"";
+            return false;
+        }
+        return true;
+    }
+};
+
+constexpr DisplayNameSample kShortSymbolText{0x20402B, L"daL"};
+constexpr DisplayNameSample kLongSymbolText{0x10402B, L"dekaliter"};
+
+using DisplayNameShort = DisplayNameCase<kShortSymbolText>;
+using DisplayNameLong = DisplayNameCase<kLongSymbolText>;
+
 // The baselines write "12.50 m" from 12.5 as a host would without us.
 constexpr char kExpected[] = "12.50 m";
 
@@ -180,6 +217,8 @@ NV_BENCH_CASE("Format/grouped", FormatGrouped);
 NV_BENCH_CASE("Format/feet_inches_fraction", FormatFeetInches);
 NV_BENCH_CASE("Format/degrees_minutes_seconds", FormatDegrees);
 NV_BENCH_CASE("Format/fraction", FormatFraction);
+NV_BENCH_CASE("Names/symbol_text_short", DisplayNameShort);
+NV_BENCH_CASE("Names/symbol_text_long", DisplayNameLong);
 NV_BENCH_CASE("Baseline/snprintf_append", SnprintfAppend);
 NV_BENCH_CASE("Baseline/to_chars_append", ToCharsAppend);
 NV_BENCH_CASE("Baseline/QLocale_toString_append", QLocaleAppend);
