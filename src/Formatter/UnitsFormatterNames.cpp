@@ -39,6 +39,22 @@ unsigned int LengthWithTerminator(const QString& text)
     return text.isEmpty() ? 0u : static_cast<unsigned int>(text.size()) + 1u;
 }
 
+// A symbol's text in the symbol table's entry of the formatter's locale,
+// kept since the formatter was made: the look-up by the locale's name is
+// made again only where that entry was not found then.
+int SymbolTextOf(const SymbolTableLocale* locale, const UnitsDisplayNames& names, int id, wchar_t* buffer,
+                 unsigned int capacity)
+{
+    SymbolTable& table = SymbolTable::Instance();
+    return locale ? table.GetSymbolText(id, buffer, capacity, locale) : table.GetSymbolText(id, buffer, capacity, names);
+}
+
+int SymbolTextLengthOf(const SymbolTableLocale* locale, const UnitsDisplayNames& names, int id, unsigned int& length)
+{
+    SymbolTable& table = SymbolTable::Instance();
+    return locale ? table.GetSymbolTextLength(id, length, locale) : table.GetSymbolTextLength(id, length, names);
+}
+
 } // namespace
 
 ErrorCode UnitsFormatterImp::GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const
@@ -47,7 +63,7 @@ ErrorCode UnitsFormatterImp::GetDisplayName(int id, wchar_t* buffer, unsigned in
         return eEFailed;
     const IdKind kind = Classify(id);
     if (kind == eSymbolId)
-        return SymbolTable::Instance().GetSymbolText(id, buffer, capacity, *m_displayNames) == 0 ? eEOk : eEFailed;
+        return SymbolTextOf(m_tableLocale, *m_displayNames, id, buffer, capacity) == 0 ? eEOk : eEFailed;
     const QString text =
         kind == eGroupId ? m_displayNames->GetUnitGroupName(id) : m_displayNames->GetUnitTypeName(id);
     StringUtil::QStringToWchar(text, buffer, BoundedCapacity(capacity));
@@ -60,7 +76,7 @@ ErrorCode UnitsFormatterImp::GetDisplayNameLength(int id, unsigned int& length) 
         return eEFailed;
     const IdKind kind = Classify(id);
     if (kind == eSymbolId)
-        return SymbolTable::Instance().GetSymbolTextLength(id, length, *m_displayNames) == 0 ? eEOk : eEFailed;
+        return SymbolTextLengthOf(m_tableLocale, *m_displayNames, id, length) == 0 ? eEOk : eEFailed;
     length = LengthWithTerminator(kind == eGroupId ? m_displayNames->GetUnitGroupName(id)
                                                    : m_displayNames->GetUnitTypeName(id));
     return eEOk;

@@ -897,14 +897,13 @@ bool SymbolTable::IsFrontOfParseText(const wchar_t* text, int length) const
     return false;
 }
 
-bool SymbolTable::SymbolText(int id, const UnitsDisplayNames& names, std::u16string& out)
+bool SymbolTable::SymbolText(int id, const SymbolTableLocale* locale, TextOfSymbol& out) const
 {
     // A group has no text; a unit stands for its first symbol.
     if (GroupOf(id) != 0 && IndexOf(id) == 0 && VariantOf(id) == 0)
         return false;
     if (IndexOf(id) != 0 && VariantOf(id) == 0)
         id = SymbolId(id, 1);
-    const SymbolTableLocale* locale = GetLocale(names);
     if (!locale)
         return false;
     const int g = GroupIndex(id);
@@ -915,43 +914,73 @@ bool SymbolTable::SymbolText(int id, const UnitsDisplayNames& names, std::u16str
     const Plan::Entry& entry = group->entries[static_cast<std::size_t>(position)];
     if (entry.kind == Plan::kNone)
         return false;
-    out.clear();
     const std::atomic<const Slot*>* cells = locale->m_cells[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
     if (const Slot* slot = cells ? cells[position].load(std::memory_order_acquire) : nullptr) {
-        const wchar_t* text = slot->format ? slot->format->GetText() : nullptr;
-        if (!text)
-            return false;
-        for (; *text; ++text)
-            out.push_back(static_cast<char16_t>(*text));
-        return true;
+        out.own = slot->format ? slot->format->GetText() : nullptr;
+        return out.own != nullptr;
     }
-    // The text the object would be made with, without making it: a host
-    // that lists the texts does not get every object of the locale.
-    out = TextsOf(*locale, g, *group).At(position);
+    // A host that lists the texts does not get every object of the locale;
+    // the pool lives as long as the locale, so the view stays valid.
+    out.own = nullptr;
+    out.pooled = TextsOf(*locale, g, *group).At(position);
     return true;
 }
+
+namespace {
+
+// The length of a symbol's text, in the UTF-16 units it is handed out as.
+std::size_t TextLength(const wchar_t* own, std::u16string_view pooled)
+{
+    if (!own)
+        return pooled.size();
+    std::size_t length = 0;
+    while (own[length] != L'\0')
+        ++length;
+    return length;
+}
+
+} // namespace
 
 int SymbolTable::GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const UnitsDisplayNames& names)
 {
     if (!buffer)
         return 1;
-    std::u16string text;
-    if (!SymbolText(id, names, text))
-        return 1;
-    const std::size_t length = text.size();
-    if (capacity <= length)
-        return 1;
-    std::copy(text.begin(), text.end(), buffer);
-    buffer[length] = L'\0';
-    return 0;
+    return GetSymbolText(id, buffer, capacity, GetLocale(names));
 }
 
 int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names)
 {
-    std::u16string text;
-    if (!SymbolText(id, names, text))
+    return GetSymbolTextLength(id, length, GetLocale(names));
+}
+
+int SymbolTable::GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const SymbolTableLocale* locale) const
+{
+    if (!buffer)
         return 1;
-    length = text.empty() ? 0u : static_cast<unsigned int>(text.size() + 1);
+    TextOfSymbol text;
+    if (!SymbolText(id, locale, text))
+        return 1;
+    const std::size_t length = TextLength(text.own, text.pooled);
+    if (capacity <= length)
+        return 1;
+    // An object's text is handed out as UTF-16 units, as the pool holds it.
+    if (text.own) {
+        for (std::size_t i = 0; i < length; ++i)
+            buffer[i] = static_cast<wchar_t>(static_cast<char16_t>(text.own[i]));
+    } else {
+        std::copy(text.pooled.begin(), text.pooled.end(), buffer);
+    }
+    buffer[length] = L'\0';
+    return 0;
+}
+
+int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const SymbolTableLocale* locale) const
+{
+    TextOfSymbol text;
+    if (!SymbolText(id, locale, text))
+        return 1;
+    const std::size_t size = TextLength(text.own, text.pooled);
+    length = size == 0 ? 0u : static_cast<unsigned int>(size + 1);
     return 0;
 }
 

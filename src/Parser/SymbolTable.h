@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,10 @@ public:
     /// The capacity GetSymbolText needs (0 for an empty text); 1 when
     /// GetSymbolText would fail for other reasons than the buffer.
     int GetSymbolTextLength(int id, unsigned int& length, const UnitsDisplayNames& names);
+    /// The same two in a locale already looked up (GetLocale), as a
+    /// formatter keeps it: 1 also for a null locale.
+    int GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const SymbolTableLocale* locale) const;
+    int GetSymbolTextLength(int id, unsigned int& length, const SymbolTableLocale* locale) const;
 
     /// Number of locales built so far.
     int LocaleCount() const;
@@ -170,10 +175,17 @@ private:
     const Slot* FindSlot(int id, const SymbolTableLocale* locale) const;
     const SymbolTableLocale::GroupTexts& TextsOf(const SymbolTableLocale& locale, int g,
                                                  const SymbolTableLocale::PlanGroup& group) const;
-    // The display text of a symbol into out: its object's, or when that is
-    // not made yet, the text it would be made with (the object is not made
-    // for it). False for a group, an unknown symbol or one without a text.
-    bool SymbolText(int id, const UnitsDisplayNames& names, std::u16string& out);
+    // Where a symbol's display text is kept: its object's own text, or when
+    // the object is not made yet, the text it would be made with in its
+    // group's pool (the object is not made for it).
+    struct TextOfSymbol
+    {
+        const wchar_t* own = nullptr; // the object's, to its terminator
+        std::u16string_view pooled;   // when own is null
+    };
+    // Finds it without copying it. False for a null locale, a group, an
+    // unknown symbol or one without a text.
+    bool SymbolText(int id, const SymbolTableLocale* locale, TextOfSymbol& out) const;
 
     // The first parse layer once the texts of every locale built so far
     // are in the layers.
