@@ -442,47 +442,69 @@ QString UnitResolver::locale() const
     return fromWide(m_formatter.GetLocale());
 }
 
-void UnitResolver::appendDisplayName(int id, std::u16string& pool) const
+namespace {
+
+// Room for a display name fetched in one call: nearly every name fits, and
+// only one that fills it (and may have been cut) is fetched again.
+constexpr unsigned int kShortName = 128;
+constexpr qsizetype kTypicalName = 8; // code units; most symbol texts are shorter
+
+// At least room more units of pool after used; the pool grows by halves of
+// what it holds, so a kind's texts cost a few moves, not one per text.
+QChar* roomFor(QString& pool, qsizetype used, qsizetype room)
 {
-    // As displayName(), copied straight into the pool when the name fits
+    if (pool.size() - used < room)
+        pool.resize(std::max<qsizetype>(pool.size() + pool.size() / 2, used + room));
+    return pool.data() + used;
+}
+
+} // namespace
+
+void UnitResolver::appendDisplayName(int id, QString& pool, qsizetype& used) const
+{
+    // As displayName(), written straight into the pool when the name fits
     // the short buffer and holds UTF-16 units only, as nearly every one does.
-    constexpr unsigned int kShort = 128;
-    wchar_t shortBuffer[kShort];
-    if (m_formatter.GetDisplayName(id, shortBuffer, kShort) == eEOk) {
+    wchar_t shortBuffer[kShortName];
+    if (m_formatter.GetDisplayName(id, shortBuffer, kShortName) == eEOk) {
+        QChar* out = roomFor(pool, used, kShortName);
         unsigned int length = 0;
         quint32 highest = 0;
-        for (; length < kShort && shortBuffer[length] != L'\0'; ++length)
+        for (; length < kShortName && shortBuffer[length] != L'\0'; ++length) {
             highest |= quint32(shortBuffer[length]);
-        if (highest <= 0xFFFF && length + 1 < kShort) {
-            const std::size_t start = pool.size();
-            pool.resize(start + length);
-            std::copy(shortBuffer, shortBuffer + length, pool.begin() + std::ptrdiff_t(start));
+            out[length] = QChar(char16_t(shortBuffer[length]));
+        }
+        if (highest <= 0xFFFF && length + 1 < kShortName) {
+            used += qsizetype(length);
             return;
         }
     }
     const QString name = displayName(id);
-    pool.append(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
+    std::copy(name.begin(), name.end(), roomFor(pool, used, name.size()));
+    used += name.size();
 }
 
 void UnitResolver::fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const
 {
-    // The texts are gathered in one buffer and the pool made of it once:
-    // a string grown text by text would pay for its checks on every one.
-    std::u16string texts;
-    texts.reserve(std::size_t(ids.size()) * 8);
-    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and length in the pool
-    spans.reserve(size_t(ids.size()));
-    for (int id : ids) {
-        const qsizetype start = qsizetype(texts.size());
-        appendDisplayName(id, texts);
-        spans.push_back({start, qsizetype(texts.size()) - start});
+    // The texts are written one after another into the pool, made once with
+    // room for them all as a rule: a string grown text by text would pay for
+    // its checks on every one.
+    pool = QString(ids.size() * kTypicalName + kShortName, Qt::Uninitialized);
+    qsizetype used = 0;
+    std::vector<qsizetype> ends(std::size_t(ids.size()));
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        appendDisplayName(ids.at(k), pool, used);
+        ends[std::size_t(k)] = used;
     }
-    pool = QString(reinterpret_cast<const QChar*>(texts.data()), qsizetype(texts.size()));
+    pool.truncate(used);
     // The pool is complete: views into it stay valid from here on.
     const QStringView all(pool);
-    entries.reserve(ids.size());
-    for (qsizetype k = 0; k < ids.size(); ++k)
-        entries.push_back({ids.at(k), all.mid(spans[size_t(k)].first, spans[size_t(k)].second)});
+    entries.resize(ids.size());
+    qsizetype start = 0;
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        const qsizetype end = ends[std::size_t(k)];
+        entries[k] = {ids.at(k), all.mid(start, end - start)};
+        start = end;
+    }
 }
 
 void UnitResolver::loadSymbolTexts() const

@@ -92,7 +92,9 @@ private:
     void loadGroupNames() const;
     void loadAccepted(int accept) const;
     void fetchTexts(const QVector<int>& ids, QString& pool, QVector<Entry>& entries) const;
-    void appendDisplayName(int id, std::u16string& pool) const;
+    // Writes the display name of id at used in pool (grown as needed) and
+    // moves used past it.
+    void appendDisplayName(int id, QString& pool, qsizetype& used) const;
     QString describe(int id) const;
     QString unknown(const QString& name, int accept) const;
     // The catalogue units the reader takes "1 text" for (by dimension,
