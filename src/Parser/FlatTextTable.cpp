@@ -42,6 +42,31 @@ void FlatTextTable::Build(std::u16string pool, const std::vector<Key>& keys)
         if (m_first[k] < kRootIndexSize)
             m_rootIndex[m_first[k]] = k;
     }
+    m_poolData = m_pool.data();
+    m_poolSize = static_cast<std::uint32_t>(m_pool.size());
+    m_nodeData = m_nodes.data();
+    m_firstData = m_first.data();
+    m_nodeCount = static_cast<std::uint32_t>(m_nodes.size());
+    m_rootData = m_rootIndex.data();
+}
+
+void FlatTextTable::View(const Arrays& arrays)
+{
+    m_pool.clear();
+    m_nodes.clear();
+    m_first.clear();
+    m_poolData = arrays.pool;
+    m_poolSize = arrays.poolSize;
+    m_nodeData = arrays.nodes;
+    m_firstData = arrays.first;
+    m_nodeCount = arrays.nodes ? arrays.nodeCount : 0;
+    m_rootData = arrays.rootIndex;
+    m_count = arrays.count;
+}
+
+FlatTextTable::Arrays FlatTextTable::GetArrays() const
+{
+    return {m_poolData, m_poolSize, m_nodeData, m_firstData, m_nodeCount, m_rootData, m_count};
 }
 
 void FlatTextTable::BuildChildren(std::uint32_t node, const std::vector<Key>& keys, std::size_t begin,
@@ -91,24 +116,24 @@ void FlatTextTable::BuildChildren(std::uint32_t node, const std::vector<Key>& ke
 
 std::uint32_t FlatTextTable::Child(const Node& node, char16_t c) const
 {
-    const char16_t* begin = m_first.data() + node.children;
+    const char16_t* begin = m_firstData + node.children;
     const char16_t* end = begin + node.childCount;
     const char16_t* it = std::lower_bound(begin, end, c);
-    return it != end && *it == c ? static_cast<std::uint32_t>(it - m_first.data()) : kNone;
+    return it != end && *it == c ? static_cast<std::uint32_t>(it - m_firstData) : kNone;
 }
 
 std::uint32_t FlatTextTable::Find(std::u16string_view key) const
 {
-    if (m_nodes.empty() || key.empty())
+    if (m_nodeCount == 0 || key.empty())
         return kNone;
-    const Node* node = &m_nodes.front();
+    const Node* node = m_nodeData;
     std::size_t i = 0;
     while (i < key.size()) {
         const std::uint32_t child = Child(*node, key[i]);
         if (child == kNone)
             return kNone;
-        node = &m_nodes[child];
-        if (key.size() - i < node->labelSize || key.compare(i, node->labelSize, m_pool.data() + node->label, node->labelSize) != 0)
+        node = &m_nodeData[child];
+        if (key.size() - i < node->labelSize || key.compare(i, node->labelSize, m_poolData + node->label, node->labelSize) != 0)
             return kNone;
         i += node->labelSize;
     }
@@ -123,10 +148,10 @@ std::uint32_t FlatTextTable::Walk(Reader& reader, int* length) const
     char16_t c = 0;
     if (!reader.Next(c))
         return kNone;
-    std::uint32_t child = c < kRootIndexSize ? m_rootIndex[c] : Child(m_nodes.front(), c);
-    const char16_t* pool = m_pool.data();
+    std::uint32_t child = c < kRootIndexSize ? m_rootData[c] : Child(m_nodeData[0], c);
+    const char16_t* pool = m_poolData;
     while (child != kNone) {
-        const Node& node = m_nodes[child];
+        const Node& node = m_nodeData[child];
         const char16_t* label = pool + node.label;
         for (std::uint32_t j = 1; j < node.labelSize; ++j) {
             if (!reader.Next(c) || c != label[j])
@@ -148,7 +173,7 @@ done:
 
 std::uint32_t FlatTextTable::FindLongest(const wchar_t* text, int size, int* length) const
 {
-    if (!text || m_nodes.empty())
+    if (!text || m_nodeCount == 0)
         return kNone;
     WideReader reader(text, size);
     return Walk(reader, length);
@@ -156,17 +181,17 @@ std::uint32_t FlatTextTable::FindLongest(const wchar_t* text, int size, int* len
 
 bool FlatTextTable::IsFrontOfLongerKey(const wchar_t* text, int size) const
 {
-    if (!text || size <= 0 || m_nodes.empty())
+    if (!text || size <= 0 || m_nodeCount == 0)
         return false;
     WideReader reader(text, size);
-    const Node* node = &m_nodes.front();
+    const Node* node = m_nodeData;
     char16_t c = 0;
     while (reader.Next(c)) {
         const std::uint32_t child = Child(*node, c);
         if (child == kNone)
             return false;
-        node = &m_nodes[child];
-        const char16_t* label = m_pool.data() + node->label;
+        node = &m_nodeData[child];
+        const char16_t* label = m_poolData + node->label;
         for (std::uint32_t j = 1; j < node->labelSize; ++j) {
             if (!reader.Next(c))
                 return true; // the text ends inside the edge: its key goes on

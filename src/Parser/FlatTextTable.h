@@ -1,7 +1,9 @@
 // A read-only longest-prefix table from UTF-16 keys to small integers, built
 // in one go from all its keys: a compressed prefix tree laid out in a few
 // arrays, its keys in one pool. The process-wide parse texts of a locale
-// are made this way, once, instead of key by key into a node per edge.
+// are made this way, once, instead of key by key into a node per edge; or,
+// for a locale whose table was made when the library was built, the table
+// reads those arrays where they are, in the library's constant data.
 #pragma once
 
 #include <array>
@@ -27,12 +29,53 @@ public:
         std::uint32_t value = kNone;
     };
 
+    // A node is reached through the text of its edge, label (labelSize code
+    // units of the pool); its children are childCount nodes from children,
+    // in the order of their first code units (kept apart in the first code
+    // units array, which a look-up searches).
+    struct Node
+    {
+        std::uint32_t label = 0;
+        std::uint32_t labelSize = 0;
+        std::uint32_t children = 0;
+        std::uint32_t childCount = 0;
+        std::uint32_t value = kNone;
+    };
+
+    // ASCII first code units find their child of the root without a search.
+    static constexpr std::size_t kRootIndexSize = 128;
+
+    /// The arrays of a built table, as a table reads them: nodeCount nodes,
+    /// the root first, with the first code unit of each node's label, the
+    /// root's child by ASCII first code unit (kNone for none), and the pool
+    /// of poolSize code units that the labels point into.
+    struct Arrays
+    {
+        const char16_t* pool = nullptr;
+        std::uint32_t poolSize = 0;
+        const Node* nodes = nullptr;
+        const char16_t* first = nullptr;
+        std::uint32_t nodeCount = 0;
+        const std::uint32_t* rootIndex = nullptr; // kRootIndexSize entries
+        int count = 0;                            // keys
+    };
+
     FlatTextTable() = default;
+    // A built table reads its own arrays through pointers: never copied.
+    FlatTextTable(const FlatTextTable&) = delete;
+    FlatTextTable& operator=(const FlatTextTable&) = delete;
 
     /// Makes the table of keys, which refer into pool (kept by the table).
     /// keys must be sorted by their texts, code unit by code unit, with no
     /// text twice and none empty.
     void Build(std::u16string pool, const std::vector<Key>& keys);
+
+    /// Makes the table read arrays, which must be those of a built table
+    /// and outlive this one (constant data): nothing is copied or checked.
+    void View(const Arrays& arrays);
+
+    /// The arrays this table reads, valid while it lives.
+    Arrays GetArrays() const;
 
     /// The value of exactly this key, or kNone.
     std::uint32_t Find(std::u16string_view key) const;
@@ -59,32 +102,25 @@ public:
     }
 
 private:
-    // A node is reached through the text of its edge, label (labelSize code
-    // units of the pool); its children are childCount nodes from children,
-    // in the order of their first code units (kept apart in m_first, which a
-    // look-up searches).
-    struct Node
-    {
-        std::uint32_t label = 0;
-        std::uint32_t labelSize = 0;
-        std::uint32_t children = 0;
-        std::uint32_t childCount = 0;
-        std::uint32_t value = kNone;
-    };
-
     void BuildChildren(std::uint32_t node, const std::vector<Key>& keys, std::size_t begin, std::size_t end,
                        std::uint32_t depth);
     std::uint32_t Child(const Node& node, char16_t c) const;
     template <typename Reader>
     std::uint32_t Walk(Reader& reader, int* length) const;
 
-    // ASCII first code units find their child of the root without a search.
-    static constexpr std::size_t kRootIndexSize = 128;
-
+    // What a built table owns; a viewed one leaves these empty.
     std::u16string m_pool;
     std::vector<Node> m_nodes;     // the root first
     std::vector<char16_t> m_first; // by node: the first code unit of its label
     std::array<std::uint32_t, kRootIndexSize> m_rootIndex{};
+
+    // What look-ups read: the arrays above, or constant ones.
+    const char16_t* m_poolData = nullptr;
+    const Node* m_nodeData = nullptr;
+    const char16_t* m_firstData = nullptr;
+    const std::uint32_t* m_rootData = nullptr;
+    std::uint32_t m_poolSize = 0;
+    std::uint32_t m_nodeCount = 0;
     int m_count = 0;
 };
 

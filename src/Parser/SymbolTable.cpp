@@ -462,12 +462,39 @@ void SymbolTable::EnsureLocale(const QString& localeName, const UnitsDisplayName
     locale->m_names = names.CopyTexts();
     const std::size_t groups = static_cast<std::size_t>(plan->GroupCount());
     locale->m_cells.reset(new std::atomic<std::atomic<const Slot*>*>[groups]);
-    locale->m_texts.reset(new std::atomic<const SymbolTableLocale::GroupTexts*>[groups]);
+    locale->m_texts.reset(new std::atomic<const ParseIndexTexts*>[groups]);
     for (std::size_t g = 0; g < groups; ++g) {
         locale->m_cells[g].store(nullptr, std::memory_order_relaxed);
         locale->m_texts[g].store(nullptr, std::memory_order_relaxed);
     }
     m_newest.store(locale, std::memory_order_release);
+}
+
+const ParseIndexLocale* SymbolTable::IndexEntryOf(const SymbolTableLocale& locale) const
+{
+    // Found when the locale's texts are first read in bulk, not when it is
+    // built: a host that only formats a few symbols pays no digest.
+    if (!locale.m_indexKnown.load(std::memory_order_acquire)) {
+        std::call_once(locale.m_indexOnce, [&locale] {
+            const ParseIndexLocale* index = locale.m_names ? FindParseIndex(*locale.m_names) : nullptr;
+            // The index places texts by the catalogue it was made with: one
+            // that lists other groups makes it of no use.
+            const Plan& plan = *locale.m_plan;
+            if (index
+                && (index->groupCount != static_cast<std::uint32_t>(plan.GroupCount())
+                    || !std::equal(plan.groupIds.begin(), plan.groupIds.end(), index->groupIds)))
+                index = nullptr;
+            locale.m_index = index;
+        });
+        locale.m_indexKnown.store(true, std::memory_order_release);
+    }
+    return locale.m_index;
+}
+
+bool SymbolTable::LocaleUsesIndex(const QString& localeName) const
+{
+    const SymbolTableLocale* locale = FindPublished(localeName);
+    return locale && IndexEntryOf(*locale);
 }
 
 int SymbolTable::LocaleCount() const
@@ -493,18 +520,11 @@ const SymbolTableLocale* SymbolTable::GetLocale(const UnitsDisplayNames& names)
 // The display texts of a group, by position: what each symbol's object
 // writes, the text of its entry's id up to the first zero (the bare number
 // included, which shows it as its name); empty for a position the lists
-// leave out.
-struct SymbolTableLocale::GroupTexts
+// leave out. These are read from the files; the index has its own.
+struct SymbolTableLocale::GroupTexts : ParseIndexTexts
 {
-    std::u16string pool;
-    std::vector<std::uint32_t> ends; // by position: where its text ends in pool
-
-    std::u16string_view At(int position) const
-    {
-        const std::size_t p = static_cast<std::size_t>(position);
-        const std::uint32_t begin = p == 0 ? 0 : ends[p - 1];
-        return std::u16string_view(pool).substr(begin, ends[p] - begin);
-    }
+    std::u16string ownPool;
+    std::vector<std::uint32_t> ownEnds; // by position: where its text ends in the pool
 };
 
 const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& locale, int g, const Plan::Group& group,
@@ -531,7 +551,7 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     // The group's texts once read (by a parse-text build or a text look-up)
     // save translating this one again; each is the text up to the first
     // zero, all that an object keeps of it.
-    const SymbolTableLocale::GroupTexts* texts = locale.m_texts[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
+    const ParseIndexTexts* texts = locale.m_texts[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
     QString text;
     if (texts) {
         const std::u16string_view units = texts->At(position);
@@ -556,26 +576,34 @@ constexpr std::size_t kTypicalTextSize = 8; // code units; most symbol texts are
 
 } // namespace
 
-const SymbolTableLocale::GroupTexts& SymbolTable::TextsOf(const SymbolTableLocale& locale, int g,
-                                                          const Plan::Group& group) const
+const ParseIndexTexts& SymbolTable::TextsOf(const SymbolTableLocale& locale, int g, const Plan::Group& group) const
 {
-    std::atomic<const SymbolTableLocale::GroupTexts*>& cell = locale.m_texts[static_cast<std::size_t>(g)];
-    if (const SymbolTableLocale::GroupTexts* texts = cell.load(std::memory_order_acquire))
+    std::atomic<const ParseIndexTexts*>& cell = locale.m_texts[static_cast<std::size_t>(g)];
+    if (const ParseIndexTexts* texts = cell.load(std::memory_order_acquire))
         return *texts;
+    if (const ParseIndexLocale* index = IndexEntryOf(locale)) {
+        // Every thread finds the same entry and stores the same pointer.
+        const ParseIndexTexts* texts = &index->groups[static_cast<std::size_t>(g)];
+        cell.store(texts, std::memory_order_release);
+        return *texts;
+    }
     auto made = std::make_unique<SymbolTableLocale::GroupTexts>();
-    made->ends.reserve(group.entries.size());
-    made->pool.reserve(group.entries.size() * kTypicalTextSize);
+    made->ownEnds.reserve(group.entries.size());
+    made->ownPool.reserve(group.entries.size() * kTypicalTextSize);
     for (const Plan::Entry& entry : group.entries) {
         if (entry.kind != Plan::kNone) {
             const QString text = locale.m_names->GetUnitSymbolText(entry.id);
             const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
                                             static_cast<std::size_t>(text.size()));
-            made->pool.append(units.substr(0, units.find(u'\0')));
+            made->ownPool.append(units.substr(0, units.find(u'\0')));
         }
-        made->ends.push_back(static_cast<std::uint32_t>(made->pool.size()));
+        made->ownEnds.push_back(static_cast<std::uint32_t>(made->ownPool.size()));
     }
-    made->pool.shrink_to_fit();
-    const SymbolTableLocale::GroupTexts* seen = nullptr;
+    made->ownPool.shrink_to_fit();
+    made->pool = made->ownPool.data();
+    made->ends = made->ownEnds.data();
+    made->count = static_cast<std::uint32_t>(made->ownEnds.size());
+    const ParseIndexTexts* seen = nullptr;
     if (cell.compare_exchange_strong(seen, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
         return *made.release();
     return *seen; // made by another thread first; this copy was never seen
@@ -661,7 +689,7 @@ void SymbolTable::ClaimLocaleTexts(const SymbolTableLocale& locale, std::u16stri
     const UnitsDisplayNames& names = *locale.m_names;
     for (int g : plan.buildGroups) {
         const Plan::Group& group = *plan.GroupAt(g);
-        const SymbolTableLocale::GroupTexts& texts = TextsOf(locale, g, group);
+        const ParseIndexTexts& texts = TextsOf(locale, g, group);
         for (int position : group.buildOrder) {
             // Only the texts are needed: a symbol is made when a look-up
             // first finds one of its texts.
@@ -753,8 +781,8 @@ void SymbolTable::BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::
             heldBefore = p->texts.Find(text) != FlatTextTable::kNone;
         std::size_t others = begin;
         if (!heldBefore) {
-            keys.push_back({first.offset, first.size, static_cast<std::uint32_t>(layer.claimants.size())});
-            layer.claimants.push_back(first.claimant);
+            keys.push_back({first.offset, first.size, static_cast<std::uint32_t>(layer.ownClaimants.size())});
+            layer.ownClaimants.push_back(first.claimant);
             ++others;
         }
         // The first symbol keeps the text; the others are kept for a reading
@@ -771,11 +799,33 @@ void SymbolTable::BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::
         }
         begin = end;
     }
-    layer.claimants.shrink_to_fit();
-    layer.symbols.reset(new std::atomic<IParseSymbol*>[layer.claimants.size()]);
-    for (std::size_t k = 0; k < layer.claimants.size(); ++k)
-        layer.symbols[k].store(nullptr, std::memory_order_relaxed);
+    layer.ownClaimants.shrink_to_fit();
+    layer.claimants = layer.ownClaimants.data();
+    MakeSymbolCells(layer, layer.ownClaimants.size());
     layer.texts.Build(std::move(pool), keys);
+}
+
+void SymbolTable::MakeSymbolCells(ParseLayer& layer, std::size_t count)
+{
+    layer.symbols.reset(new std::atomic<IParseSymbol*>[count]);
+    for (std::size_t k = 0; k < count; ++k)
+        layer.symbols[k].store(nullptr, std::memory_order_relaxed);
+}
+
+void SymbolTable::ViewLayer(ParseLayer& layer, const ParseIndexLocale& index)
+{
+    layer.texts.View(index.layer);
+    layer.claimants = index.claimants;
+    MakeSymbolCells(layer, index.claimantCount);
+    // Few texts are shared; their lists are kept as a layer built from the
+    // files keeps them, in text order, so each goes in at the end.
+    for (std::uint32_t k = 0; k < index.sharedCount; ++k) {
+        const ParseIndexShared& shared = index.shared[k];
+        const QString text(reinterpret_cast<const QChar*>(index.layer.pool + shared.offset), static_cast<int>(shared.size));
+        layer.shared.emplace_hint(layer.shared.end(), text,
+                                  std::vector<Claimant>(index.sharedClaimants + shared.first,
+                                                        index.sharedClaimants + shared.first + shared.count));
+    }
 }
 
 IParseSymbol* SymbolTable::SymbolOf(const ParseLayer& layer, const Claimant& claimant) const
@@ -784,7 +834,9 @@ IParseSymbol* SymbolTable::SymbolOf(const ParseLayer& layer, const Claimant& cla
         return m_builtIns[static_cast<std::size_t>(claimant.position)];
     const SymbolTableLocale& locale = *layer.locale;
     const Plan::Group* group = locale.m_plan->GroupAt(claimant.group);
-    const Slot* slot = group ? SlotAt(locale, claimant.group, *group, claimant.position) : nullptr;
+    const bool inGroup = group && claimant.position >= 0
+        && static_cast<std::size_t>(claimant.position) < group->entries.size();
+    const Slot* slot = inGroup ? SlotAt(locale, claimant.group, *group, claimant.position) : nullptr;
     return slot ? slot->parse : nullptr;
 }
 
@@ -982,6 +1034,68 @@ int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const SymbolT
     const std::size_t size = TextLength(text.own, text.pooled);
     length = size == 0 ? 0u : static_cast<unsigned int>(size + 1);
     return 0;
+}
+
+bool SymbolTable::MakeIndexEntry(const UnitsDisplayNames& names, ParseIndexMade& made)
+{
+    const Plan* plan = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_buildMutex);
+        plan = PlanOfCatalogue();
+    }
+    if (plan == &EmptyPlan())
+        return false;
+    // A locale of its own, never published, built as the first locale of a
+    // process builds it from its files.
+    SymbolTableLocale locale;
+    locale.m_name = names.GetLocale();
+    locale.m_plan = plan;
+    locale.m_names = names.CopyTexts();
+    locale.m_indexKnown.store(true, std::memory_order_relaxed); // made from the files, never the index
+    const std::size_t groups = static_cast<std::size_t>(plan->GroupCount());
+    locale.m_cells.reset(new std::atomic<std::atomic<const Slot*>*>[groups]);
+    locale.m_texts.reset(new std::atomic<const ParseIndexTexts*>[groups]);
+    for (std::size_t g = 0; g < groups; ++g) {
+        locale.m_cells[g].store(nullptr, std::memory_order_relaxed);
+        locale.m_texts[g].store(nullptr, std::memory_order_relaxed);
+    }
+    ParseLayer layer;
+    layer.locale = &locale;
+    {
+        std::u16string pool;
+        std::vector<TextClaim> claims;
+        ClaimBuiltInTexts(pool, claims);
+        ClaimLocaleTexts(locale, pool, claims);
+        BuildLayer(layer, nullptr, std::move(pool), claims);
+    }
+
+    made = ParseIndexMade();
+    const FlatTextTable::Arrays arrays = layer.texts.GetArrays();
+    made.pool.assign(arrays.pool, arrays.poolSize);
+    made.nodes.assign(arrays.nodes, arrays.nodes + arrays.nodeCount);
+    made.first.assign(arrays.first, arrays.first + arrays.nodeCount);
+    made.rootIndex.assign(arrays.rootIndex, arrays.rootIndex + FlatTextTable::kRootIndexSize);
+    made.count = arrays.count;
+    made.claimants = layer.ownClaimants;
+    for (const auto& [text, claimants] : layer.shared)
+        made.shared.push_back({std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())), claimants});
+    made.groupIds = plan->groupIds;
+    made.groupPools.resize(groups);
+    made.groupEnds.resize(groups);
+    for (std::size_t g = 0; g < groups; ++g) {
+        const Plan::Group* group = plan->GroupAt(static_cast<int>(g));
+        if (!group)
+            continue;
+        const ParseIndexTexts& texts = TextsOf(locale, static_cast<int>(g), *group);
+        made.groupEnds[g].assign(texts.ends, texts.ends + texts.count);
+        made.groupPools[g].assign(texts.pool, texts.count ? texts.ends[texts.count - 1] : 0);
+    }
+    // Nothing of the side locale was ever seen by another thread.
+    for (std::size_t g = 0; g < groups; ++g) {
+        delete static_cast<const SymbolTableLocale::GroupTexts*>(locale.m_texts[g].load(std::memory_order_relaxed));
+        delete[] locale.m_cells[g].load(std::memory_order_relaxed);
+    }
+    return true;
 }
 
 } // namespace norvel::platform::core::units

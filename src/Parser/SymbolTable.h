@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Parser/FlatTextTable.h"
+#include "Parser/ParseIndex.h"
 
 #include <QString>
 
@@ -53,12 +54,19 @@ private:
     // A lasting copy of the names that built the locale: a symbol made later
     // gets the text it would have had if it had been made then.
     std::unique_ptr<const UnitsDisplayNames> m_names;
+    // The build-time index entry of the locale when its files are the ones
+    // it was made from: its texts are read there instead of from the files.
+    // Found once, at the first need (see SymbolTable::IndexEntryOf).
+    mutable std::once_flag m_indexOnce;
+    mutable std::atomic<bool> m_indexKnown{false};
+    mutable const ParseIndexLocale* m_index = nullptr;
     // By group index: the cells of its positions, null until the first use
     // of one of its symbols; a cell is null until its symbol is made.
     std::unique_ptr<std::atomic<std::atomic<const Slot*>*>[]> m_cells;
     // By group index: the display texts of its positions, null until a
-    // parse-text build or a text look-up first needs them.
-    std::unique_ptr<std::atomic<const GroupTexts*>[]> m_texts;
+    // parse-text build or a text look-up first needs them (from the start
+    // when they are the index's).
+    std::unique_ptr<std::atomic<const ParseIndexTexts*>[]> m_texts;
 };
 
 class SymbolTable
@@ -114,6 +122,14 @@ public:
     int GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const SymbolTableLocale* locale) const;
     int GetSymbolTextLength(int id, unsigned int& length, const SymbolTableLocale* locale) const;
 
+    /// What the first build of a process makes of the locale of names from
+    /// its files (its first parse layer, built-in texts included, and its
+    /// symbols' display texts), without adding the locale: the entry that
+    /// the build-time index holds for it. False when there is no catalogue.
+    bool MakeIndexEntry(const UnitsDisplayNames& names, ParseIndexMade& made);
+    /// Whether the locale of this name was built with its index entry.
+    bool LocaleUsesIndex(const QString& localeName) const;
+
     /// Number of locales built so far.
     int LocaleCount() const;
     /// Whether a locale of exactly this name has been built.
@@ -135,12 +151,7 @@ private:
     // its index in m_builtIns) or a catalogue symbol of the layer's locale
     // by group index and position, looked up (and made if need be) when a
     // look-up finds it.
-    struct Claimant
-    {
-        std::int32_t group = -1;
-        std::int32_t position = 0;
-        bool operator==(const Claimant& other) const { return group == other.group && position == other.position; }
-    };
+    using Claimant = ParseClaimant;
     // One text a locale's build enters: size code units of the build's
     // pool from offset.
     struct TextClaim
@@ -159,7 +170,8 @@ private:
     {
         const SymbolTableLocale* locale = nullptr; // null for the built-in layer
         FlatTextTable texts;                       // values index claimants
-        std::vector<Claimant> claimants;           // the first claimant of each text of texts
+        const Claimant* claimants = nullptr;       // the first claimant of each text of texts
+        std::vector<Claimant> ownClaimants;        // where claimants are, unless in the index
         // By claimant: its symbol once a look-up has found it (null before).
         std::unique_ptr<std::atomic<IParseSymbol*>[]> symbols;
         SharedTexts shared; // the other symbols of texts claimed before, by this layer's locale
@@ -173,8 +185,10 @@ private:
     const Slot* SlotAt(const SymbolTableLocale& locale, int g, const SymbolTableLocale::PlanGroup& group,
                        int position) const;
     const Slot* FindSlot(int id, const SymbolTableLocale* locale) const;
-    const SymbolTableLocale::GroupTexts& TextsOf(const SymbolTableLocale& locale, int g,
-                                                 const SymbolTableLocale::PlanGroup& group) const;
+    // The index entry of locale when its files are the index's, else null.
+    const ParseIndexLocale* IndexEntryOf(const SymbolTableLocale& locale) const;
+    const ParseIndexTexts& TextsOf(const SymbolTableLocale& locale, int g,
+                                   const SymbolTableLocale::PlanGroup& group) const;
     // Where a symbol's display text is kept: its object's own text, or when
     // the object is not made yet, the text it would be made with in its
     // group's pool (the object is not made for it).
@@ -201,6 +215,10 @@ private:
     // the others join its shared list.
     static void BuildLayer(ParseLayer& layer, const ParseLayer* earlier, std::u16string pool,
                            const std::vector<TextClaim>& claims);
+    // Makes layer the index's first layer of index, read where it is.
+    static void ViewLayer(ParseLayer& layer, const ParseIndexLocale& index);
+    // Allocates the claimants' symbol cells of a layer, each null.
+    static void MakeSymbolCells(ParseLayer& layer, std::size_t count);
     // The symbol of a claimant of layer.
     IParseSymbol* SymbolOf(const ParseLayer& layer, const Claimant& claimant) const;
     // The symbol of a value of the texts of a layer (null: no layer).

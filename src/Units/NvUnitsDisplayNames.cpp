@@ -592,6 +592,7 @@ struct EnglishDonor {
     QString ownFile; // the locale's own file, which answers already
     std::once_flag loaded;
     std::shared_ptr<const QTranslator> translator; // null when there is none
+    std::atomic<bool> asked{false}; // a text was missing, whether or not enabled
 };
 
 // What the objects of one requested locale read from its files. Resolving
@@ -785,6 +786,27 @@ void UnitsDisplayNames::Build()
         step(m_locale, *this);
 }
 
+void UnitsDisplayNames::GetLoadedFiles(LoadedFile (&files)[kLoadedFileCount]) const
+{
+    const auto fileName = [](const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); };
+    const LocaleFiles& loaded = *m_files;
+    const FoundFile* found[kLoadedFileCount] = {&loaded.units, &loaded.symbols, &loaded.alternates};
+    for (int k = 0; k < kLoadedFileCount; ++k)
+        files[k] = LoadedFile();
+    for (int k = 0; k < 2; ++k) {
+        if (found[k]->image)
+            files[k] = {fileName(found[k]->path), &found[k]->image->bytes};
+    }
+    if (!loaded.alternateSymbolsBytes.isEmpty())
+        files[2] = {fileName(loaded.alternates.path), &loaded.alternateSymbolsBytes};
+}
+
+bool UnitsDisplayNames::AskedForMissingText() const
+{
+    return m_files->englishUnits.asked.load(std::memory_order_relaxed)
+        || m_files->englishSymbols.asked.load(std::memory_order_relaxed);
+}
+
 void UnitsDisplayNames::SetLocaleBuildStep(LocaleBuildStep step)
 {
     s_localeBuildStep = step;
@@ -792,6 +814,7 @@ void UnitsDisplayNames::SetLocaleBuildStep(LocaleBuildStep step)
 
 const QTranslator* LocaleFiles::EnglishTranslator(EnglishDonor& donor, const char* fileName) const
 {
+    donor.asked.store(true, std::memory_order_relaxed);
     if (!donor.enabled)
         return nullptr;
     std::call_once(donor.loaded, [&] {

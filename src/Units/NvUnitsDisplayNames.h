@@ -63,6 +63,22 @@ public:
     /// texts of the object that built the locale.
     std::unique_ptr<const UnitsDisplayNames> CopyTexts() const;
 
+    /// A file the texts of this object's locale are read from, as it was
+    /// loaded: its file name, without a folder, and its bytes (an empty name
+    /// and null bytes when none was loaded). For data made in advance from
+    /// the shipped files, to tell whether these are the same files.
+    struct LoadedFile
+    {
+        QString name;
+        const QByteArray* bytes = nullptr;
+    };
+    static constexpr int kLoadedFileCount = 3;
+    /// The units, symbols and alternate-spellings files, in that order.
+    void GetLoadedFiles(LoadedFile (&files)[kLoadedFileCount]) const;
+    /// Whether a text was asked for that the locale's own files lack, which
+    /// then came from the English files or was the key itself.
+    bool AskedForMissingText() const;
+
     /// A step added to the building of every object's names: called with the
     /// locale and the names as the last step of each build, while the
     /// process-wide maps are held. The symbol table registers its per-locale
