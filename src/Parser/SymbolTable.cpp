@@ -552,6 +552,11 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     // save translating this one again; each is the text up to the first
     // zero, all that an object keeps of it.
     const ParseIndexTexts* texts = locale.m_texts[static_cast<std::size_t>(g)].load(std::memory_order_acquire);
+    // Once the locale is known to match the index (its first parse layer
+    // read there), the index has the text; before, finding that out costs
+    // more than translating one text.
+    if (!texts && locale.m_indexKnown.load(std::memory_order_acquire) && locale.m_index)
+        texts = &locale.m_index->groups[static_cast<std::size_t>(g)];
     QString text;
     if (texts) {
         const std::u16string_view units = texts->At(position);
@@ -660,7 +665,13 @@ void SymbolTable::EnterPendingTexts(const SymbolTableLocale* newest) const
         layer->locale = &locale;
         std::u16string pool;
         std::vector<TextClaim> claims;
-        if (locale.m_order == 0) {
+        if (locale.m_order == 0 && IndexEntryOf(locale)) {
+            // The layer the index made of the same built-in texts and the
+            // same files: read where it is, nothing sorted or built.
+            ViewLayer(*layer, *IndexEntryOf(locale));
+            m_lastLayer = layer;
+            m_firstLayer.store(layer, std::memory_order_release);
+        } else if (locale.m_order == 0) {
             // The first locale's texts join the built-in ones in a new
             // first layer, so that a process with one locale walks one.
             ClaimBuiltInTexts(pool, claims);
