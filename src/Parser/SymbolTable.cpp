@@ -827,17 +827,29 @@ void SymbolTable::ViewLayer(ParseLayer& layer, const ParseIndexLocale& index)
 {
     layer.texts.View(index.layer);
     layer.claimants = index.claimants;
+    layer.index = &index;
     MakeSymbolCells(layer, index.claimantCount);
-    // Few texts are shared; their lists are kept as a layer built from the
-    // files keeps them, in text order, so each goes in at the end.
-    for (std::uint32_t k = 0; k < index.sharedCount; ++k) {
-        const ParseIndexShared& shared = index.shared[k];
-        const QString text(reinterpret_cast<const QChar*>(index.layer.pool + shared.offset), static_cast<int>(shared.size));
-        layer.shared.emplace_hint(layer.shared.end(), text,
-                                  std::vector<Claimant>(index.sharedClaimants + shared.first,
-                                                        index.sharedClaimants + shared.first + shared.count));
-    }
 }
+
+namespace {
+
+// The claimants of the index's shared list of text: none when it has none.
+std::pair<const ParseClaimant*, const ParseClaimant*> SharedInIndex(const ParseIndexLocale& index, std::u16string_view text)
+{
+    const ParseIndexShared* begin = index.shared;
+    const ParseIndexShared* end = begin + index.sharedCount;
+    const auto textOf = [&index](const ParseIndexShared& shared) {
+        return std::u16string_view(index.layer.pool + shared.offset, shared.size);
+    };
+    // Sorted by code unit, as the lists of a built layer are.
+    const ParseIndexShared* it = std::lower_bound(
+        begin, end, text, [&](const ParseIndexShared& shared, std::u16string_view key) { return textOf(shared) < key; });
+    if (it == end || textOf(*it) != text)
+        return {nullptr, nullptr};
+    return {index.sharedClaimants + it->first, index.sharedClaimants + it->first + it->count};
+}
+
+} // namespace
 
 IParseSymbol* SymbolTable::SymbolOf(const ParseLayer& layer, const Claimant& claimant) const
 {
@@ -858,10 +870,19 @@ std::vector<IParseSymbol*> SymbolTable::FindSharedSymbols(const wchar_t* text, i
     std::vector<IParseSymbol*> found;
     QString key;
     for (const ParseLayer* layer = ParseLayers(); layer; layer = layer->next.load(std::memory_order_acquire)) {
-        if (layer->shared.empty())
+        if (layer->shared.empty() && !layer->index)
             continue;
         if (key.isNull())
             key = QString::fromWCharArray(text, length);
+        if (layer->index) {
+            const auto [first, last] = SharedInIndex(
+                *layer->index, std::u16string_view(reinterpret_cast<const char16_t*>(key.utf16()), static_cast<std::size_t>(key.size())));
+            for (const ParseClaimant* claimant = first; claimant != last; ++claimant) {
+                if (IParseSymbol* symbol = SymbolOf(*layer, *claimant))
+                    found.push_back(symbol);
+            }
+            continue;
+        }
         const auto it = layer->shared.find(key);
         if (it == layer->shared.end())
             continue;

@@ -175,6 +175,9 @@ private:
         // By claimant: its symbol once a look-up has found it (null before).
         std::unique_ptr<std::atomic<IParseSymbol*>[]> symbols;
         SharedTexts shared; // the other symbols of texts claimed before, by this layer's locale
+        // The index entry whose layer this is, read in place: its shared
+        // lists stand for shared.
+        const ParseIndexLocale* index = nullptr;
         std::atomic<const ParseLayer*> next{nullptr};
     };
 
