@@ -92,35 +92,54 @@ const int kMaxLineBytes = 256 * 1024;
 // until the next line is read.
 //
 // Read through C stdio, which hands over what a pipe or a terminal has sent
-// so far (a line typed is read when it is typed), byte by byte: a line may
-// hold NUL bytes, which a string read would hide. The C++ streams would do
+// so far (a line typed is read when it is typed). The C++ streams would do
 // the same, but making them costs every run of the tool about 0.1 M
 // instructions and a dozen page faults when it starts, batch or not.
 class LineReader {
 public:
-    LineReader() : m_buffer(size_t(kMaxLineBytes)) {}
+    // Room for the longest line, its line end and the NUL fgets ends it with.
+    LineReader() : m_buffer(size_t(kMaxLineBytes) + 2, kFill) {}
 
     bool next(QByteArray& line, bool& tooLong)
     {
         tooLong = false;
-        size_t length = 0;
-        int c;
-        while ((c = std::getc(stdin)) != EOF && c != '\n') {
-            if (length < m_buffer.size())
-                m_buffer[length++] = char(c);
-            else
-                tooLong = true;
-        }
-        if (c == EOF && (std::ferror(stdin) || (length == 0 && !tooLong)))
+        char* const buffer = m_buffer.data();
+        // The buffer holds no NUL but those the last read wrote.
+        std::memset(buffer, kFill, m_written);
+        m_written = 0;
+        if (!std::fgets(buffer, int(m_buffer.size()), stdin))
             return false; // the end of the input, or a failed read
-        if (!tooLong && length > 0 && m_buffer[length - 1] == '\r')
+        // fgets stops after a line end, so a NUL right after "\n" ends what
+        // it read. Otherwise it stopped at the end of the input or of the
+        // buffer, or the line holds NUL bytes of its own: then the last NUL
+        // in the buffer is the one fgets wrote.
+        std::size_t end = std::strlen(buffer);
+        if (end == 0 || buffer[end - 1] != '\n') {
+            end = m_buffer.size() - 1;
+            while (buffer[end] != '\0')
+                --end;
+        }
+        m_written = end + 1;
+        std::size_t length = end;
+        if (length > 0 && buffer[length - 1] == '\n') {
             --length;
-        line = QByteArray::fromRawData(m_buffer.data(), qsizetype(length));
+        } else if (end == m_buffer.size() - 1) {
+            // The buffer is full and the line goes on.
+            tooLong = true;
+            int c;
+            while ((c = std::getc(stdin)) != EOF && c != '\n') {
+            }
+        }
+        if (!tooLong && length > 0 && buffer[length - 1] == '\r')
+            --length;
+        line = QByteArray::fromRawData(buffer, qsizetype(length));
         return true;
     }
 
 private:
+    static constexpr char kFill = '\n'; // any byte but NUL
     std::vector<char> m_buffer;
+    std::size_t m_written = 0;
 };
 
 bool isAscii(const QByteArray& bytes)
