@@ -9,7 +9,11 @@
 
 #include <link.h>
 
+#include <cstddef>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace norvel::platform::core::os {
 
@@ -50,10 +54,44 @@ bool IsPlainName(const char* begin, const char* end)
     return true;
 }
 
+// The dynamic loader's counts of objects loaded and unloaded so far. While
+// both stay the same, so do the loaded objects, and any search among them.
+struct LoadCounts {
+    unsigned long long adds = 0;
+    unsigned long long subs = 0;
+    bool known = false;
+    bool operator==(const LoadCounts& o) const { return known && o.known && adds == o.adds && subs == o.subs; }
+};
+
+LoadCounts CountsOf(const dl_phdr_info* info, size_t size)
+{
+    LoadCounts counts;
+    if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs)) {
+        counts.adds = info->dlpi_adds;
+        counts.subs = info->dlpi_subs;
+        counts.known = true;
+    }
+    return counts;
+}
+
+int VisitFirstObject(dl_phdr_info* info, size_t size, void* data)
+{
+    *static_cast<LoadCounts*>(data) = CountsOf(info, size);
+    return 1;
+}
+
+LoadCounts CurrentLoadCounts()
+{
+    LoadCounts counts;
+    dl_iterate_phdr(&VisitFirstObject, &counts);
+    return counts;
+}
+
 struct ModuleSearch {
     QString moduleName;
     QString stem;
     QString found;
+    LoadCounts counts; // as the search saw them
     // The names IsModuleFile takes, in bytes, when all of them are plain:
     // the whole module name, and the prefixes "stem.so", "libstem.so" and
     // "libstemQt<major>.so", each whole or followed by a dot. Every loaded
@@ -77,9 +115,11 @@ bool IsPlainModuleFile(const char* name, std::size_t size, const ModuleSearch& s
     return false;
 }
 
-int VisitLoadedObject(dl_phdr_info* info, size_t, void* data)
+int VisitLoadedObject(dl_phdr_info* info, size_t size, void* data)
 {
     ModuleSearch* search = static_cast<ModuleSearch*>(data);
+    if (!search->counts.known)
+        search->counts = CountsOf(info, size);
     if (!info->dlpi_name || !*info->dlpi_name)
         return 0;
     if (search->plain) {
@@ -147,34 +187,88 @@ QString OwnModuleFilePath()
     return search.path.isEmpty() ? ExecutablePath() : search.path;
 }
 
+// What the searches of loaded objects found, by module name (an empty
+// path where none matched), while the loader's counts are those they saw:
+// a translator search asks for the same module for each of its files. The
+// lock is never held while the loader's list is walked, which takes the
+// loader's own lock: a library being loaded may ask from its initialiser.
+struct FoundModules {
+    static constexpr int kMost = 16; // names kept before the list starts again
+    std::mutex mutex;
+    LoadCounts counts;
+    std::vector<std::pair<QString, QString>> paths;
+};
+
+// Made on first use and never destroyed, so that a search from another
+// object's tear-down still finds it.
+FoundModules& Found()
+{
+    static FoundModules* const found = new FoundModules;
+    return *found;
+}
+
+// The loaded object that moduleName stands for, searched for anew; an empty
+// path when none is loaded.
+QString SearchLoadedObjects(const QString& moduleName, LoadCounts* counts)
+{
+    ModuleSearch search;
+    search.moduleName = moduleName;
+    search.stem = moduleName;
+    if (search.stem.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+        search.stem.chop(4);
+    if (search.stem.isEmpty())
+        return QString();
+    const QString lib = QStringLiteral("lib") + search.stem;
+    const QString prefixes[3] = {search.stem + QStringLiteral(".so"), lib + QStringLiteral(".so"),
+                                 lib + QStringLiteral("Qt") + QString::number(QT_VERSION_MAJOR)
+                                     + QStringLiteral(".so")};
+    search.plainModuleName = QFile::encodeName(moduleName);
+    search.plain = IsPlainName(search.plainModuleName.constData(),
+                               search.plainModuleName.constData() + search.plainModuleName.size());
+    for (int i = 0; i < 3; ++i) {
+        search.plainPrefixes[i] = QFile::encodeName(prefixes[i]);
+        search.plain = search.plain
+            && IsPlainName(search.plainPrefixes[i].constData(),
+                           search.plainPrefixes[i].constData() + search.plainPrefixes[i].size());
+    }
+    dl_iterate_phdr(&VisitLoadedObject, &search);
+    *counts = search.counts;
+    return search.found;
+}
+
+QString LoadedObjectPath(const QString& moduleName)
+{
+    FoundModules& found = Found();
+    const LoadCounts now = CurrentLoadCounts();
+    {
+        const std::lock_guard<std::mutex> lock(found.mutex);
+        if (found.counts == now) {
+            for (const auto& entry : found.paths)
+                if (entry.first == moduleName)
+                    return entry.second;
+        }
+    }
+    LoadCounts seen;
+    const QString path = SearchLoadedObjects(moduleName, &seen);
+    if (seen.known) {
+        const std::lock_guard<std::mutex> lock(found.mutex);
+        if (!(found.counts == seen) || int(found.paths.size()) >= FoundModules::kMost) {
+            found.paths.clear();
+            found.counts = seen;
+        }
+        found.paths.emplace_back(moduleName, path);
+    }
+    return path;
+}
+
 } // namespace
 
 QString ModuleFilePath(const QString& moduleName)
 {
     if (!moduleName.isEmpty()) {
-        ModuleSearch search;
-        search.moduleName = moduleName;
-        search.stem = moduleName;
-        if (search.stem.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
-            search.stem.chop(4);
-        if (!search.stem.isEmpty()) {
-            const QString lib = QStringLiteral("lib") + search.stem;
-            const QString prefixes[3] = {search.stem + QStringLiteral(".so"), lib + QStringLiteral(".so"),
-                                         lib + QStringLiteral("Qt") + QString::number(QT_VERSION_MAJOR)
-                                             + QStringLiteral(".so")};
-            search.plainModuleName = QFile::encodeName(moduleName);
-            search.plain = IsPlainName(search.plainModuleName.constData(),
-                                       search.plainModuleName.constData() + search.plainModuleName.size());
-            for (int i = 0; i < 3; ++i) {
-                search.plainPrefixes[i] = QFile::encodeName(prefixes[i]);
-                search.plain = search.plain
-                    && IsPlainName(search.plainPrefixes[i].constData(),
-                                   search.plainPrefixes[i].constData() + search.plainPrefixes[i].size());
-            }
-            dl_iterate_phdr(&VisitLoadedObject, &search);
-            if (!search.found.isEmpty())
-                return search.found;
-        }
+        const QString found = LoadedObjectPath(moduleName);
+        if (!found.isEmpty())
+            return found;
     }
     return ExecutablePath();
 }

@@ -25,6 +25,34 @@ TEST(PlatformModule, LoadedModuleIsFoundByItsWindowsName)
     }
 }
 
+// Each answer is that of the objects loaded when it is asked for: one
+// given before a library is loaded, or while it was, is not given again
+// after the loaded objects change.
+TEST(PlatformModule, AnswersFollowLibrariesLoadedAndUnloaded)
+{
+    const QString name = QStringLiteral("NvTestModule.dll");
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString module = QFileInfo(QStringLiteral(NV_TEST_MODULE_PATH)).fileName();
+    ASSERT_EQ(::dlopen(NV_TEST_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "loaded before the test";
+    EXPECT_EQ(QFileInfo(os::ModuleFilePath(name)).canonicalFilePath(), executable);
+    EXPECT_EQ(QFileInfo(os::ModuleFilePath(name)).canonicalFilePath(), executable);
+
+    void* const handle = ::dlopen(NV_TEST_MODULE_PATH, RTLD_NOW);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(QFileInfo(os::ModuleFilePath(name)).fileName(), module);
+    EXPECT_EQ(QFileInfo(os::ModuleFilePath(name)).fileName(), module);
+
+    ASSERT_EQ(::dlclose(handle), 0);
+    void* const still = ::dlopen(NV_TEST_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
+    if (still)
+        ::dlclose(still);
+    const QString after = os::ModuleFilePath(name);
+    if (still)
+        EXPECT_EQ(QFileInfo(after).fileName(), module) << "the loader keeps the library";
+    else
+        EXPECT_EQ(QFileInfo(after).canonicalFilePath(), executable);
+}
+
 TEST(PlatformModule, QtMajorInTheFileNameCountsForTheQtInUse)
 {
     // Our Qt 6 build is libNvCoreUnitsUIQt6.so, and still NvCoreUnitsUI.dll
