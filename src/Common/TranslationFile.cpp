@@ -407,85 +407,100 @@ QString AnswerText(const QByteArray& data, const TranslationAnswer& answer)
     return text;
 }
 
-bool ForEachHashedMessage(const QByteArray& data, const std::function<void(const HashedMessage&)>& onMessage)
+HashedMessageReader::HashedMessageReader(const QByteArray& data)
 {
     Sections sections;
     if (!ReadSections(data, sections) || sections.contexts.present)
-        return false;
+        return;
     const Span& hashes = sections.hashes;
     const Span& messages = sections.messages;
-    if (!hashes.present)
-        return true;
-    if (!messages.present || hashes.size % kHashEntrySize != 0)
-        return false;
-    const unsigned char* const end = messages.begin + messages.size;
-    for (quint32 i = 0; i < hashes.size; i += kHashEntrySize) {
-        HashedMessage message;
-        message.hash = Read32(hashes.begin + i);
-        const quint32 offset = Read32(hashes.begin + i + 4);
-        if (offset >= messages.size)
-            return false;
-        const unsigned char* p = messages.begin + offset;
-        bool commentAllows = true;
-        bool oddTranslation = false;
-        for (;;) {
-            if (p >= end)
-                return false;
-            const unsigned char field = *p++;
-            if (field == eFieldEnd)
-                break;
-            if (end - p < 4)
-                return false;
-            if (field == eFieldObsolete1) {
-                p += 4;
-                continue;
-            }
-            const quint32 length = Read32(p);
-            p += 4;
-            if (length > quint32(end - p))
-                return false;
-            const std::string_view text(reinterpret_cast<const char*>(p), length);
-            switch (field) {
-            case eFieldTranslation:
-#if QT_VERSION_MAJOR >= 6
-                // A translator of Qt 6 gives no text for a message with a
-                // translation of odd size; one of Qt 5 reads the whole
-                // units of the first translation, whatever its size.
-                if (length & 1) {
-                    oddTranslation = true;
-                    break;
-                }
-#endif
-                if (!message.translation) {
-                    message.translation = p;
-                    message.translationSize = length & ~quint32(1);
-                }
-                break;
-            case eFieldSourceText:
-                if (message.hasSource)
-                    return false; // a look-up would have to match both
-                message.hasSource = true;
-                message.source = text;
-                break;
-            case eFieldContext:
-                if (message.hasContext)
-                    return false;
-                message.hasContext = true;
-                message.context = text;
-                break;
-            case eFieldComment:
-                // Asked without a comment, a look-up passes an empty one and
-                // one that starts with a zero byte.
-                commentAllows = commentAllows && (length == 0 || p[0] == 0);
-                break;
-            default:
-                return false;
-            }
-            p += length;
-        }
-        message.givesText = commentAllows && !oddTranslation && message.translation;
-        onMessage(message);
+    if (!hashes.present) {
+        m_usable = true; // no entries
+        return;
     }
+    if (!messages.present || hashes.size % kHashEntrySize != 0)
+        return;
+    m_entry = hashes.begin;
+    m_entriesEnd = hashes.begin + hashes.size;
+    m_messages = messages.begin;
+    m_messagesSize = messages.size;
+    m_usable = true;
+}
+
+bool HashedMessageReader::Next(HashedMessage& message)
+{
+    if (m_failed || m_entry == m_entriesEnd)
+        return false;
+    const auto fail = [this] {
+        m_failed = true;
+        return false;
+    };
+    message = HashedMessage();
+    message.hash = Read32(m_entry);
+    const quint32 offset = Read32(m_entry + 4);
+    m_entry += kHashEntrySize;
+    if (offset >= m_messagesSize)
+        return fail();
+    const unsigned char* const end = m_messages + m_messagesSize;
+    const unsigned char* p = m_messages + offset;
+    bool commentAllows = true;
+    bool oddTranslation = false;
+    for (;;) {
+        if (p >= end)
+            return fail();
+        const unsigned char field = *p++;
+        if (field == eFieldEnd)
+            break;
+        if (end - p < 4)
+            return fail();
+        if (field == eFieldObsolete1) {
+            p += 4;
+            continue;
+        }
+        const quint32 length = Read32(p);
+        p += 4;
+        if (length > quint32(end - p))
+            return fail();
+        const std::string_view text(reinterpret_cast<const char*>(p), length);
+        switch (field) {
+        case eFieldTranslation:
+#if QT_VERSION_MAJOR >= 6
+            // A translator of Qt 6 gives no text for a message with a
+            // translation of odd size; one of Qt 5 reads the whole units of
+            // the first translation, whatever its size.
+            if (length & 1) {
+                oddTranslation = true;
+                break;
+            }
+#endif
+            if (!message.translation) {
+                message.translation = p;
+                message.translationSize = length & ~quint32(1);
+            }
+            break;
+        case eFieldSourceText:
+            if (message.hasSource)
+                return fail(); // a look-up would have to match both
+            message.hasSource = true;
+            message.source = text;
+            break;
+        case eFieldContext:
+            if (message.hasContext)
+                return fail();
+            message.hasContext = true;
+            message.context = text;
+            break;
+        case eFieldComment:
+            // Asked without a comment, a look-up passes an empty one and one
+            // that starts with a zero byte.
+            commentAllows = commentAllows && (length == 0 || p[0] == 0);
+            break;
+        default:
+            return fail();
+        }
+        p += length;
+    }
+    message.givesText = commentAllows && !oddTranslation && message.translation;
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -134,12 +133,43 @@ struct HashedMessage {
     quint32 translationSize = 0;
 };
 
+/// Reads the entries of the hash table of data that passed the check one
+/// after another, in table order, each with its message. Not usable for a
+/// file with a context table (a look-up must then find its context listed
+/// there first) or whose sections cannot be read.
+class HashedMessageReader {
+public:
+    explicit HashedMessageReader(const QByteArray& data);
+    bool Usable() const { return m_usable; }
+    /// The next entry into message; false at the end, and at a message that
+    /// holds a field this reader does not know, after which Failed() is true.
+    bool Next(HashedMessage& message);
+    bool Failed() const { return m_failed; }
+
+private:
+    const unsigned char* m_entry = nullptr; // the next entry of the table
+    const unsigned char* m_entriesEnd = nullptr;
+    const unsigned char* m_messages = nullptr;
+    quint32 m_messagesSize = 0;
+    bool m_usable = false;
+    bool m_failed = false;
+};
+
 /// Hands every entry of the hash table of data that passed the check to
-/// onMessage, in table order. False, without a call, for a file with a
-/// context table (a look-up must then find its context listed there first)
-/// or whose sections cannot be read; false, after some calls, for a message
-/// that holds a field this reader does not know.
-bool ForEachHashedMessage(const QByteArray& data, const std::function<void(const HashedMessage&)>& onMessage);
+/// onMessage (called with a const HashedMessage&), in table order. False,
+/// without a call, for a file the reader cannot use; false, after some
+/// calls, for a message that holds a field this reader does not know.
+template <typename OnMessage>
+bool ForEachHashedMessage(const QByteArray& data, const OnMessage& onMessage)
+{
+    HashedMessageReader reader(data);
+    if (!reader.Usable())
+        return false;
+    HashedMessage message;
+    while (reader.Next(message))
+        onMessage(static_cast<const HashedMessage&>(message));
+    return !reader.Failed();
+}
 
 /// Whether a stored text is the text asked for, as a translator compares
 /// them: one zero byte the stored text ends with is not part of it.
