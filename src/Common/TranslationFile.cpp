@@ -87,6 +87,43 @@ struct Record {
     quint32 hash = 0; // 0: the record has no source text
 };
 
+// The record Qt's release tool writes for a message without plural forms:
+// its translation, comment, source text and context, then the end tag.
+// Nearly every record of a file has this form, and one of it is read with
+// a check per field of its tag and length instead of the general reading's
+// steps; any other record is read field by field. A record read this way
+// is the one the general reading finds, field for field.
+struct UsualRecord {
+    enum Part { eTranslation, eComment, eSource, eContext, ePartCount };
+    const unsigned char* text[ePartCount];
+    quint32 length[ePartCount];
+    const unsigned char* next; // after the end tag
+};
+
+bool ReadUsualRecord(const unsigned char* p, const unsigned char* end, UsualRecord& record)
+{
+    static constexpr unsigned char kTags[UsualRecord::ePartCount] = {eFieldTranslation, eFieldComment,
+                                                                     eFieldSourceText, eFieldContext};
+    constexpr quint64 kHeader = 1 + 4; // tag and length
+    const quint64 size = quint64(end - p);
+    // A field's length is checked by the next field's header, which must
+    // start inside the bytes; at cannot wrap, as four lengths of 32 bits and
+    // their headers fit 64 bits.
+    quint64 at = 0;
+    for (int part = 0; part < UsualRecord::ePartCount; ++part) {
+        if (at + kHeader > size || p[at] != kTags[part])
+            return false;
+        const quint32 length = Read32(p + at + 1);
+        record.text[part] = p + at + kHeader;
+        record.length[part] = length;
+        at += kHeader + length;
+    }
+    if (at >= size || p[at] != eFieldEnd)
+        return false;
+    record.next = p + at + 1;
+    return true;
+}
+
 // Walks the message records, each a run of tagged fields closed by an end
 // tag, and hands each complete record to onRecord (its offset, source text
 // and comment, null where it has none); false at the first record that is
@@ -100,6 +137,14 @@ bool WalkMessages(const Span& messages, OnRecord onRecord)
     const unsigned char* p = begin;
     while (p < end) {
         const quint32 offset = quint32(p - begin);
+        UsualRecord usual;
+        if (ReadUsualRecord(p, end, usual)) {
+            p = usual.next;
+            if (!onRecord(offset, usual.text[UsualRecord::eSource], usual.length[UsualRecord::eSource],
+                          usual.text[UsualRecord::eComment], usual.length[UsualRecord::eComment]))
+                return false;
+            continue;
+        }
         const unsigned char* source = nullptr;
         quint32 sourceLength = 0;
         const unsigned char* comment = nullptr;
@@ -407,6 +452,38 @@ QString AnswerText(const QByteArray& data, const TranslationAnswer& answer)
     return text;
 }
 
+namespace {
+
+// A translation field of a message as a look-up meets it: the first one is
+// the text, unless one is of odd size where that gives no text.
+void AddTranslation(const unsigned char* text, quint32 length, HashedMessage& message, bool& oddTranslation)
+{
+#if QT_VERSION_MAJOR >= 6
+    // A translator of Qt 6 gives no text for a message with a translation of
+    // odd size; one of Qt 5 reads the whole units of the first translation,
+    // whatever its size.
+    if (length & 1) {
+        oddTranslation = true;
+        return;
+    }
+#else
+    Q_UNUSED(oddTranslation);
+#endif
+    if (!message.translation) {
+        message.translation = text;
+        message.translationSize = length & ~quint32(1);
+    }
+}
+
+// Asked without a comment, a look-up passes an empty one and one that
+// starts with a zero byte.
+bool CommentAllows(const unsigned char* text, quint32 length)
+{
+    return length == 0 || text[0] == 0;
+}
+
+} // namespace
+
 HashedMessageReader::HashedMessageReader(const QByteArray& data)
 {
     Sections sections;
@@ -445,6 +522,21 @@ bool HashedMessageReader::Next(HashedMessage& message)
     const unsigned char* p = m_messages + offset;
     bool commentAllows = true;
     bool oddTranslation = false;
+    UsualRecord usual;
+    if (ReadUsualRecord(p, end, usual)) {
+        const auto text = [&usual](UsualRecord::Part part) {
+            return std::string_view(reinterpret_cast<const char*>(usual.text[part]), usual.length[part]);
+        };
+        AddTranslation(usual.text[UsualRecord::eTranslation], usual.length[UsualRecord::eTranslation], message,
+                       oddTranslation);
+        commentAllows = CommentAllows(usual.text[UsualRecord::eComment], usual.length[UsualRecord::eComment]);
+        message.hasSource = true;
+        message.source = text(UsualRecord::eSource);
+        message.hasContext = true;
+        message.context = text(UsualRecord::eContext);
+        message.givesText = commentAllows && !oddTranslation && message.translation;
+        return true;
+    }
     for (;;) {
         if (p >= end)
             return fail();
@@ -464,19 +556,7 @@ bool HashedMessageReader::Next(HashedMessage& message)
         const std::string_view text(reinterpret_cast<const char*>(p), length);
         switch (field) {
         case eFieldTranslation:
-#if QT_VERSION_MAJOR >= 6
-            // A translator of Qt 6 gives no text for a message with a
-            // translation of odd size; one of Qt 5 reads the whole units of
-            // the first translation, whatever its size.
-            if (length & 1) {
-                oddTranslation = true;
-                break;
-            }
-#endif
-            if (!message.translation) {
-                message.translation = p;
-                message.translationSize = length & ~quint32(1);
-            }
+            AddTranslation(p, length, message, oddTranslation);
             break;
         case eFieldSourceText:
             if (message.hasSource)
@@ -491,9 +571,7 @@ bool HashedMessageReader::Next(HashedMessage& message)
             message.context = text;
             break;
         case eFieldComment:
-            // Asked without a comment, a look-up passes an empty one and one
-            // that starts with a zero byte.
-            commentAllows = commentAllows && (length == 0 || p[0] == 0);
+            commentAllows = commentAllows && CommentAllows(p, length);
             break;
         default:
             return fail();

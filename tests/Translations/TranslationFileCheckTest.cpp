@@ -138,4 +138,91 @@ TEST(TranslationFileCheck, PassesWholeFilesAndRefusesEachFault)
     }
 }
 
+// A message as Qt's release tool writes one: translation, comment, source
+// text, context, end. The check and the walk read such records in one
+// piece; damage at any of their fields must be refused as anywhere else.
+QByteArray ReleaseOrderMessage(const QByteArray& source, const QByteArray& translation,
+                               const QByteArray& comment = QByteArray())
+{
+    return TranslationFile::Field(3, translation) + TranslationFile::Field(8, comment)
+        + TranslationFile::Field(6, source) + TranslationFile::Field(7, "Context") + QByteArray(1, 1);
+}
+
+// The record with the length of its field-th field (0 for the first) set.
+QByteArray WithFieldLength(QByteArray record, int field, quint32 length)
+{
+    int at = 0;
+    for (int k = 0; k < field; ++k)
+        at += 5 + int(quint8(record[at + 1]) << 24 | quint8(record[at + 2]) << 16 | quint8(record[at + 3]) << 8
+                      | quint8(record[at + 4]));
+    return record.replace(at + 1, 4, TranslationFile::Length(length));
+}
+
+// Two messages, the messages section last: a length reaching past the last
+// record reaches past the file. The last one is filed under the hash of
+// lastKey, its source text and comment.
+QByteArray ReleaseOrderFile(const QByteArray& last, const QByteArray& lastKey)
+{
+    const QByteArray first = ReleaseOrderMessage("Length", Utf16(QStringLiteral("Länge")));
+    const QByteArray eFirst = TranslationFile::HashEntry(TranslationFile::Hash("Length"), 0);
+    const QByteArray eLast = TranslationFile::HashEntry(TranslationFile::Hash(lastKey), quint32(first.size()));
+    const bool firstBefore = TranslationFile::Hash("Length") < TranslationFile::Hash(lastKey);
+    return TranslationFile()
+        .Section(TranslationFile::eHashes, firstBefore ? eFirst + eLast : eLast + eFirst)
+        .Section(TranslationFile::eMessages, first + last)
+        .Bytes();
+}
+
+TEST(TranslationFileCheck, RecordsInTheReleaseToolsOrderAreCheckedAndReadAsAnyOther)
+{
+    const QByteArray mass = ReleaseOrderMessage("Mass", Utf16(QStringLiteral("Masse")));
+    const int past = 0x100; // beyond the rest of any of these files
+    struct ReleaseCase {
+        const char* name;
+        QByteArray last;
+        bool valid;
+        bool massGivesText;
+        QByteArray key = "Mass"; // as the last message is filed
+    };
+    const ReleaseCase cases[] = {
+        {"whole", mass, true, true},
+        {"with a comment", ReleaseOrderMessage("Mass", Utf16(QStringLiteral("Masse")), "a comment"), true, false,
+         "Massa comment"},
+        {"with a comment starting with a zero byte",
+         ReleaseOrderMessage("Mass", Utf16(QStringLiteral("Masse")), QByteArray("\0x", 2)), true, true},
+        {"translation longer than the file", WithFieldLength(mass, 0, past), false, false},
+        {"comment longer than the file", WithFieldLength(mass, 1, past), false, false},
+        {"source text longer than the file", WithFieldLength(mass, 2, past), false, false},
+        {"context longer than the file", WithFieldLength(mass, 3, past), false, false},
+        {"context reaching the end tag", WithFieldLength(mass, 3, 8), false, false},
+        {"context of the largest length", WithFieldLength(mass, 3, 0xffffffffu), false, false},
+        {"without its end", mass.left(mass.size() - 1), false, false},
+        {"ending in a field of unknown kind", mass.left(mass.size() - 1) + QByteArray(1, 0x0b), false, false},
+        {"cut inside the context's header", mass.left(mass.size() - 1 - 7 - 3), false, false},
+    };
+    for (const ReleaseCase& c : cases) {
+        const QByteArray file = ReleaseOrderFile(c.last, c.key);
+        ASSERT_EQ(CheckTranslationData(file), c.valid) << c.name;
+        if (!c.valid)
+            continue;
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(reinterpret_cast<const uchar*>(file.constData()), file.size())) << c.name;
+        EXPECT_EQ(translator.translate("Context", "Length"), QStringLiteral("Länge")) << c.name;
+        EXPECT_EQ(translator.translate("Context", "Mass").isNull(), !c.massGivesText) << c.name;
+        int seen = 0;
+        EXPECT_TRUE(ForEachHashedMessage(file, [&](const HashedMessage& m) {
+            ++seen;
+            EXPECT_TRUE(m.hasSource && m.hasContext) << c.name;
+            EXPECT_EQ(m.context, "Context") << c.name;
+            const bool isMass = m.source == "Mass";
+            EXPECT_TRUE(isMass || m.source == "Length") << c.name;
+            EXPECT_EQ(m.givesText, isMass ? c.massGivesText : true) << c.name;
+            const QByteArray text = Utf16(isMass ? QStringLiteral("Masse") : QStringLiteral("Länge"));
+            ASSERT_NE(m.translation, nullptr) << c.name;
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(m.translation), int(m.translationSize)), text) << c.name;
+        })) << c.name;
+        EXPECT_EQ(seen, 2) << c.name;
+    }
+}
+
 } // namespace
