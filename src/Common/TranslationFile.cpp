@@ -129,6 +129,46 @@ bool ReadUsualRecord(const unsigned char* p, const unsigned char* end, UsualReco
 // and comment, null where it has none); false at the first record that is
 // incomplete or holds a field this reader does not know, or when onRecord
 // answers false.
+// Reads one record at p field by field up to and past its end tag, with
+// its source text and comment (null where it has none); false when it is
+// incomplete or holds a field this reader does not know.
+bool ReadRecordFields(const unsigned char*& p, const unsigned char* end, const unsigned char*& source,
+                      quint32& sourceLength, const unsigned char*& comment, quint32& commentLength)
+{
+    for (;;) {
+        if (p >= end)
+            return false; // a record without its end
+        const unsigned char field = *p++;
+        if (field == eFieldEnd)
+            return true;
+        if (end - p < 4)
+            return false;
+        const quint32 length = Read32(p);
+        p += 4;
+        switch (field) {
+        case eFieldObsolete1:
+            continue; // a 32-bit value, already passed
+        case eFieldTranslation:
+        case eFieldSourceText:
+        case eFieldContext:
+        case eFieldComment:
+            break;
+        default:
+            return false;
+        }
+        if (length > quint32(end - p))
+            return false;
+        if (field == eFieldSourceText) {
+            source = p;
+            sourceLength = length;
+        } else if (field == eFieldComment) {
+            comment = p;
+            commentLength = length;
+        }
+        p += length;
+    }
+}
+
 template <typename OnRecord>
 bool WalkMessages(const Span& messages, OnRecord onRecord)
 {
@@ -137,49 +177,19 @@ bool WalkMessages(const Span& messages, OnRecord onRecord)
     const unsigned char* p = begin;
     while (p < end) {
         const quint32 offset = quint32(p - begin);
-        UsualRecord usual;
-        if (ReadUsualRecord(p, end, usual)) {
-            p = usual.next;
-            if (!onRecord(offset, usual.text[UsualRecord::eSource], usual.length[UsualRecord::eSource],
-                          usual.text[UsualRecord::eComment], usual.length[UsualRecord::eComment]))
-                return false;
-            continue;
-        }
         const unsigned char* source = nullptr;
         quint32 sourceLength = 0;
         const unsigned char* comment = nullptr;
         quint32 commentLength = 0;
-        for (;;) {
-            if (p >= end)
-                return false; // a record without its end
-            const unsigned char field = *p++;
-            if (field == eFieldEnd)
-                break;
-            if (end - p < 4)
-                return false;
-            const quint32 length = Read32(p);
-            p += 4;
-            switch (field) {
-            case eFieldObsolete1:
-                continue; // a 32-bit value, already passed
-            case eFieldTranslation:
-            case eFieldSourceText:
-            case eFieldContext:
-            case eFieldComment:
-                break;
-            default:
-                return false;
-            }
-            if (length > quint32(end - p))
-                return false;
-            if (field == eFieldSourceText) {
-                source = p;
-                sourceLength = length;
-            } else if (field == eFieldComment) {
-                comment = p;
-                commentLength = length;
-            }
-            p += length;
+        UsualRecord usual;
+        if (ReadUsualRecord(p, end, usual)) {
+            p = usual.next;
+            source = usual.text[UsualRecord::eSource];
+            sourceLength = usual.length[UsualRecord::eSource];
+            comment = usual.text[UsualRecord::eComment];
+            commentLength = usual.length[UsualRecord::eComment];
+        } else if (!ReadRecordFields(p, end, source, sourceLength, comment, commentLength)) {
+            return false;
         }
         if (!onRecord(offset, source, sourceLength, comment, commentLength))
             return false;
@@ -200,7 +210,7 @@ bool CheckMessages(const Span& messages, QSet<QByteArray>* texts, bool& everySou
                 texts->insert(QByteArray(reinterpret_cast<const char*>(source), int(sourceLength)));
             quint32 h = 0;
             ContinueHash(source, sourceLength, h);
-            if (comment)
+            if (comment && commentLength != 0)
                 ContinueHash(comment, commentLength, h);
             record.hash = h != 0 ? h : 1;
         } else {
