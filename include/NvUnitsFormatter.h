@@ -185,6 +185,11 @@ public:
     ErrorCode GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const;
     /// Capacity needed for GetDisplayName, terminator included; 0 for none.
     ErrorCode GetDisplayNameLength(int id, unsigned int& length) const;
+    /// The unit symbols whose text, as GetDisplayName gives it, is exactly
+    /// text (case and all), in catalogue order: their number, of which the
+    /// first capacity are written to ids (which may be null when capacity
+    /// is 0). 0 for a null or empty text.
+    int FindSymbolsByText(const wchar_t* text, int* ids, unsigned int capacity) const;
     /// Translated name of a numeric format; eEFailed when it was cut.
     ErrorCode GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer,
                                          unsigned int capacity) const;

@@ -331,6 +331,11 @@ ErrorCode UnitsFormatter::GetDisplayNameLength(int id, unsigned int& length) con
     return Call(m_imp, eEFailed, [&](UnitsFormatterImp& d) { return d.GetDisplayNameLength(id, length); });
 }
 
+int UnitsFormatter::FindSymbolsByText(const wchar_t* text, int* ids, unsigned int capacity) const
+{
+    return Call(m_imp, 0, [=](UnitsFormatterImp& d) { return d.FindSymbolsByText(text, ids, capacity); });
+}
+
 ErrorCode UnitsFormatter::GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer,
                                                      unsigned int capacity) const
 {

@@ -153,6 +153,7 @@ public:
     // --- display names ----------------------------------------------------
     ErrorCode GetDisplayName(int id, wchar_t* buffer, unsigned int capacity) const;
     ErrorCode GetDisplayNameLength(int id, unsigned int& length) const;
+    int FindSymbolsByText(const wchar_t* text, int* ids, unsigned int capacity) const;
     ErrorCode GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer, unsigned int capacity) const;
     ErrorCode GetNumberFormatDisplayNameLength(NumberFormat format, unsigned int& length) const;
 

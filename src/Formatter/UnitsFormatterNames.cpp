@@ -7,7 +7,11 @@
 #include "Parser/SymbolTable.h"
 #include "Units/NvUnitsDisplayNames.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace norvel::platform::core::units {
 
@@ -80,6 +84,24 @@ ErrorCode UnitsFormatterImp::GetDisplayNameLength(int id, unsigned int& length) 
     length = LengthWithTerminator(kind == eGroupId ? m_displayNames->GetUnitGroupName(id)
                                                    : m_displayNames->GetUnitTypeName(id));
     return eEOk;
+}
+
+int UnitsFormatterImp::FindSymbolsByText(const wchar_t* text, int* ids, unsigned int capacity) const
+{
+    if (!text || !m_displayNames || (capacity > 0 && !ids))
+        return 0;
+    // Each element is one UTF-16 code unit; one above 0xFFFF is in no text.
+    std::u16string units;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) {
+        if (static_cast<std::uint32_t>(*c) > 0xFFFFu)
+            return 0;
+        units.push_back(static_cast<char16_t>(*c));
+    }
+    SymbolTable& table = SymbolTable::Instance();
+    std::vector<int> found;
+    table.FindSymbolsWithText(units, m_tableLocale ? m_tableLocale : table.GetLocale(*m_displayNames), found);
+    std::copy_n(found.begin(), std::min<std::size_t>(found.size(), capacity), ids);
+    return static_cast<int>(std::min<std::size_t>(found.size(), INT_MAX));
 }
 
 ErrorCode UnitsFormatterImp::GetNumberFormatDisplayName(NumberFormat format, wchar_t* buffer,

@@ -1068,6 +1068,48 @@ int SymbolTable::GetSymbolTextLength(int id, unsigned int& length, const SymbolT
     return 0;
 }
 
+void SymbolTable::FindSymbolsWithText(std::u16string_view text, const SymbolTableLocale* locale,
+                                      std::vector<int>& ids) const
+{
+    if (!locale || text.empty())
+        return;
+    // Each symbol's text found as GetSymbolText finds it, compared where it
+    // is kept: nothing is copied for the symbols that do not match.
+    const auto same = [text](const TextOfSymbol& symbol) {
+        if (!symbol.own)
+            return symbol.pooled == text;
+        std::size_t i = 0;
+        for (; i < text.size() && symbol.own[i] != L'\0'; ++i) {
+            if (static_cast<char32_t>(symbol.own[i]) != text[i])
+                return false;
+        }
+        return i == text.size() && symbol.own[i] == L'\0';
+    };
+    if (!locale->m_plan->config)
+        return; // a locale built without a catalogue has no symbols
+    const UnitsConfig& config = *locale->m_plan->config;
+    const auto listOf = [](std::vector<int>& list, int count, const auto& fill) {
+        list.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+        if (count > 0)
+            fill(list.data());
+    };
+    std::vector<int> groups;
+    std::vector<int> types;
+    std::vector<int> symbols;
+    listOf(groups, config.GetUnitGroups(nullptr), [&](int* out) { config.GetUnitGroups(out); });
+    for (const int group : groups) {
+        listOf(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
+        for (const int type : types) {
+            listOf(symbols, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
+            for (const int id : symbols) {
+                TextOfSymbol symbol;
+                if (SymbolText(id, locale, symbol) && same(symbol))
+                    ids.push_back(id);
+            }
+        }
+    }
+}
+
 bool SymbolTable::MakeIndexEntry(const UnitsDisplayNames& names, ParseIndexMade& made)
 {
     const Plan* plan = nullptr;

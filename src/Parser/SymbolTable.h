@@ -121,6 +121,10 @@ public:
     /// formatter keeps it: 1 also for a null locale.
     int GetSymbolText(int id, wchar_t* buffer, unsigned int capacity, const SymbolTableLocale* locale) const;
     int GetSymbolTextLength(int id, unsigned int& length, const SymbolTableLocale* locale) const;
+    /// Every catalogue symbol whose display text in locale (as
+    /// GetSymbolText gives it) is exactly text, in catalogue order, appended
+    /// to ids; nothing for a null locale or an empty text.
+    void FindSymbolsWithText(std::u16string_view text, const SymbolTableLocale* locale, std::vector<int>& ids) const;
 
     /// What the first build of a process makes of the locale of names from
     /// its files (its first parse layer, built-in texts included, and its

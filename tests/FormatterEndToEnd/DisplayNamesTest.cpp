@@ -1,9 +1,11 @@
 // Display-name getters of the formatter: classification of identifiers,
 // cutting to the capacity, lengths and numeric format names.
+#include "NvCoreUnits.h"
 #include "NvUnitsFormatter.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -117,4 +119,104 @@ TEST(DisplayNames, EachFormatterAnswersInItsOwnLocale)
     unsigned int length = 0;
     EXPECT_EQ(german.GetDisplayNameLength(0x2000, length), eEOk);
     EXPECT_EQ(length, 6u);
+}
+
+namespace {
+
+// Every catalogue symbol, in the order the catalogue lists them.
+std::vector<int> AllSymbols()
+{
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    std::vector<int> groups(static_cast<std::size_t>(config->GetUnitGroups(nullptr)));
+    config->GetUnitGroups(groups.data());
+    std::vector<int> symbols;
+    for (const int group : groups) {
+        std::vector<int> types(static_cast<std::size_t>(config->GetUnitTypes(group, nullptr)));
+        config->GetUnitTypes(group, types.data());
+        for (const int type : types) {
+            std::vector<int> ids(static_cast<std::size_t>(config->GetUnitSymbols(type, nullptr)));
+            config->GetUnitSymbols(type, ids.data());
+            symbols.insert(symbols.end(), ids.begin(), ids.end());
+        }
+    }
+    return symbols;
+}
+
+// Each display text of a symbol in f's locale, with the symbols that have it.
+std::map<std::wstring, std::vector<int>> SymbolsByText(const UnitsFormatter& f)
+{
+    std::map<std::wstring, std::vector<int>> byText;
+    for (const int id : AllSymbols()) {
+        const std::wstring text = Name(f, id);
+        if (!text.empty())
+            byText[text].push_back(id);
+    }
+    return byText;
+}
+
+std::vector<int> FoundByText(const UnitsFormatter& f, const std::wstring& text)
+{
+    std::vector<int> ids(static_cast<std::size_t>(f.FindSymbolsByText(text.c_str(), nullptr, 0)));
+    EXPECT_EQ(f.FindSymbolsByText(text.c_str(), ids.data(), static_cast<unsigned int>(ids.size())),
+              static_cast<int>(ids.size()));
+    return ids;
+}
+
+} // namespace
+
+// The look-up by text gives exactly what comparing every symbol's
+// GetDisplayName with the text gives, for each text of three locales; a
+// locale's symbols made before the look-up (by formatting) answer with the
+// text of their objects, the same.
+TEST(DisplayNames, SymbolsFoundByTextAreThoseWhoseTextItIs)
+{
+    ASSERT_GT(AllSymbols().size(), 1000u);
+    for (const wchar_t* locale : {L"en-US", L"de-DE", L"ja-JP"}) {
+        UnitsFormatter f(locale);
+        wchar_t made[64];
+        ASSERT_EQ(f.Format(12.5, 0x2001, made, 64), eEOk);
+        const std::map<std::wstring, std::vector<int>> byText = SymbolsByText(f);
+        ASSERT_GT(byText.size(), 500u) << locale;
+        for (const auto& [text, ids] : byText)
+            EXPECT_EQ(FoundByText(f, text), ids) << locale << " \"" << std::string(text.begin(), text.end()) << "\"";
+    }
+}
+
+TEST(DisplayNames, FindingSymbolsByTextKeepsToTheCapacityAndRefusesNoText)
+{
+    UnitsFormatter f(L"en-US");
+    // A text that several symbols have.
+    std::wstring shared;
+    for (const auto& [text, ids] : SymbolsByText(f)) {
+        if (ids.size() >= 2) {
+            shared = text;
+            break;
+        }
+    }
+    ASSERT_FALSE(shared.empty());
+    const std::vector<int> all = FoundByText(f, shared);
+    ASSERT_GE(all.size(), 2u);
+    int first[2] = {0, -7};
+    EXPECT_EQ(f.FindSymbolsByText(shared.c_str(), first, 1), static_cast<int>(all.size()));
+    EXPECT_EQ(first[0], all[0]);
+    EXPECT_EQ(first[1], -7) << "written past the capacity";
+
+    const wchar_t beyondUtf16[] = {L'm', static_cast<wchar_t>(0x1D400), 0};
+    const struct {
+        const wchar_t* text;
+        const char* why;
+    } none[] = {
+        {nullptr, "no text"},
+        {L"", "an empty text"},
+        {L"KM", "letter case matters"},
+        {L"m ", "a trailing space"},
+        {L"no such symbol", "no symbol's text"},
+        {beyondUtf16, "an element beyond UTF-16"},
+    };
+    for (const auto& c : none) {
+        int ids[4] = {-7, -7, -7, -7};
+        EXPECT_EQ(f.FindSymbolsByText(c.text, ids, 4), 0) << c.why;
+        EXPECT_EQ(ids[0], -7) << c.why;
+    }
+    EXPECT_EQ(f.FindSymbolsByText(L"m", nullptr, 4), 0) << "a capacity without a buffer";
 }

@@ -85,11 +85,6 @@ bool same(double a, double b)
     return std::fabs(a - b) <= kSameFactor * std::max({std::fabs(a), std::fabs(b), 1e-300});
 }
 
-bool sameText(QStringView a, QStringView b)
-{
-    return a.size() == b.size() && a.compare(b) == 0;
-}
-
 // The English singulars a display name typed in the plural may stand for:
 // each word in turn made singular ("feet per second", "pounds per square inch").
 QStringList singulars(const QString& name)
@@ -327,9 +322,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
         for (const char* prefix : prefixes) {
             const QString p = QString::fromUtf8(prefix);
             if (text.size() > p.size() && text.startsWith(p)) {
-                const QString rest = text.mid(p.size());
-                if (std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(),
-                                [&](const Entry& e) { return sameText(e.text, rest); }))
+                if (!symbolsWithText(text.mid(p.size())).isEmpty())
                     return true;
             }
         }
@@ -356,13 +349,10 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
             return take(n.symbol);
 
     // A symbol text of the locale, exactly; where units share it, the one
-    // the reader takes it for. Only the symbol texts are fetched for this:
-    // the display names of units wait for the step that reads them.
-    loadSymbolTexts();
-    QVector<int> texts;
-    for (const Entry& e : m_symbolTexts)
-        if (!e.text.isEmpty() && sameText(e.text, name))
-            texts.push_back(e.id);
+    // the reader takes it for. The library looks the text up: no text is
+    // fetched for this, and the display names of units wait for the step
+    // that reads them.
+    const QVector<int> texts = symbolsWithText(name);
     QVector<int> read;
     bool readable = false;
     Target expression;
@@ -424,8 +414,7 @@ bool UnitResolver::resolveTarget(const QString& rawName, Target* target, QString
     static const QRegularExpression letters(QStringLiteral("[^\\s0-9/*·^()²³⁻¹-]+"));
     for (auto it = letters.globalMatch(name); it.hasNext();) {
         const QString piece = it.next().captured();
-        ofTexts = ofTexts
-            && std::any_of(m_symbolTexts.begin(), m_symbolTexts.end(), [&](const Entry& e) { return sameText(e.text, piece); });
+        ofTexts = ofTexts && !symbolsWithText(piece).isEmpty();
     }
     if (!read.isEmpty() && ofTexts)
         return take(best(read));
@@ -505,6 +494,22 @@ void UnitResolver::fetchTexts(const QVector<int>& ids, QString& pool, QVector<En
         entries[k] = {ids.at(k), all.mid(start, end - start)};
         start = end;
     }
+}
+
+QVector<int> UnitResolver::symbolsWithText(const QString& text) const
+{
+    // A text with a NUL in it is no symbol's: the buffer would end there.
+    if (text.isEmpty() || text.contains(QChar(0)))
+        return {};
+    const std::vector<wchar_t> wide = toWide(text);
+    // Most texts name one symbol, a few a handful: one call then.
+    constexpr int kUsual = 16;
+    QVector<int> ids(kUsual);
+    const int count = m_formatter.FindSymbolsByText(wide.data(), ids.data(), kUsual);
+    ids.resize(count);
+    if (count > kUsual)
+        m_formatter.FindSymbolsByText(wide.data(), ids.data(), static_cast<unsigned int>(count));
+    return ids;
 }
 
 void UnitResolver::loadSymbolTexts() const

@@ -88,6 +88,8 @@ private:
     // Each kind of text is fetched once, the first time a step reads it:
     // all of a kind, in catalogue order.
     void loadSymbolTexts() const;
+    // The symbols whose text in the locale is exactly text, in catalogue order.
+    QVector<int> symbolsWithText(const QString& text) const;
     void loadUnitNames() const;
     void loadGroupNames() const;
     void loadAccepted(int accept) const;
