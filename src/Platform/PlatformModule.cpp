@@ -275,16 +275,23 @@ QString ModuleFilePath(const QString& moduleName)
 
 QString InstalledTranslationsFolder()
 {
-    const QString module = OwnModuleFilePath();
-    if (module.isEmpty())
-        return QString();
-    // The real folder, so that a library reached through a linked folder
-    // (/lib -> usr/lib) finds the data folder of the tree it lies in.
-    const QFileInfo file(module);
-    QString folder = file.canonicalPath();
-    if (folder.isEmpty())
-        folder = file.absolutePath();
-    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(NVUNITS_TRANSLATIONS_FROM_LIBDIR));
+    // This library's file and the real folder it lies in stay what they were
+    // when it was loaded; a search of a locale's translation files asks for
+    // each file, and finding the real folder takes a system call per folder
+    // of its path. Kept for the process, never destroyed.
+    static const QString* const folder = new QString([] {
+        const QString module = OwnModuleFilePath();
+        if (module.isEmpty())
+            return QString();
+        // The real folder, so that a library reached through a linked folder
+        // (/lib -> usr/lib) finds the data folder of the tree it lies in.
+        const QFileInfo file(module);
+        QString real = file.canonicalPath();
+        if (real.isEmpty())
+            real = file.absolutePath();
+        return QDir::cleanPath(real + QLatin1Char('/') + QStringLiteral(NVUNITS_TRANSLATIONS_FROM_LIBDIR));
+    }());
+    return *folder;
 }
 
 bool EnsureApplication()
