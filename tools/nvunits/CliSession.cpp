@@ -1,12 +1,12 @@
 #include "CliSession.h"
 
+#include "ToolMessages.h"
 #include "WideBuffers.h"
 
 #include <NvLocaleUtil.h>
 #include <NvStringUtil.h>
 #include <NvUnitsManager.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QVector>
@@ -50,11 +50,6 @@ const char kDescription[] =
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input that could not be read,\n"
     "converted or written.";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("nvunits", text);
-}
 
 bool isValueOption(const QString& argument, const QStringList& valueOptions)
 {
@@ -241,10 +236,7 @@ bool CliSession::setUp(QString* error)
     }
     m_formatter.reset(new UnitsFormatter(locale.empty() ? nullptr : locale.data()));
     // The tool's own messages, found where the library's translations are.
-    const QString file = LocaleUtil::ResolveTranslatorFile(QStringLiteral("NvCoreUnitsUI"), QStringLiteral("nvunits.qm"),
-                                                          fromWide(m_formatter->GetLocale()), translations);
-    if (!file.isEmpty() && m_translator.load(file))
-        QCoreApplication::installTranslator(&m_translator);
+    setMessagesLocale(fromWide(m_formatter->GetLocale()), translations);
     // Numbers follow a locale only when one is named: without --locale the
     // output does not depend on the user's environment. A locale without
     // known conventions keeps the defaults.

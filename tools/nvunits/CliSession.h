@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <memory>
 
 namespace nvunits {
@@ -42,7 +41,6 @@ private:
     QCommandLineParser m_parser;
     std::unique_ptr<norvel::platform::core::units::UnitsFormatter> m_formatter;
     std::unique_ptr<norvel::platform::core::units::UnitsFormatter> m_latinReader;
-    QTranslator m_translator; // the tool's own messages in the locale
 };
 
 /// Moves arguments that QCommandLineParser would take for options (a

@@ -1,19 +1,13 @@
 #include "ReadFailure.h"
 
+#include "ToolMessages.h"
 #include "UnitResolver.h"
-
-#include <QCoreApplication>
 
 using namespace norvel::platform::core::units;
 
 namespace nvunits {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("nvunits", text);
-}
 
 // A group as the message names it: in English with its article in running
 // text ("a mass"); in other languages the translation puts the name where it
