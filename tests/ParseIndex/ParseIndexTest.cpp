@@ -183,6 +183,19 @@ std::string ChildAnswers(const std::string& locale, bool index, const QString& f
 
 bool UsesIndex(const std::string& answers) { return answers.find("uses index: 1\n") != std::string::npos; }
 
+// A build with NVUNITS_PARSE_INDEX=OFF has no entries: every locale is read
+// from its files, which the rest of the suite tests.
+bool BuiltWithIndex()
+{
+    std::size_t count = 0;
+    ParseIndexLocales(count);
+    return count > 0;
+}
+
+#define SKIP_WITHOUT_INDEX()                                                                                           \
+    if (!BuiltWithIndex())                                                                                             \
+    GTEST_SKIP() << "built without the parse index"
+
 // --- the digest ------------------------------------------------------------
 
 TEST(ContentDigest, KnownValueAndEveryByteAndTheLengthCount)
@@ -218,6 +231,7 @@ class ShippedLocale : public ::testing::TestWithParam<std::wstring> {};
 // array: the generated data is current and holds no text of its own.
 TEST_P(ShippedLocale, ItsEntryIsWhatItsFilesMake)
 {
+    SKIP_WITHOUT_INDEX();
     const QString locale = QString::fromStdWString(GetParam());
     const UnitsDisplayNames names(locale);
     const ParseIndexLocale* entry = FindParseIndex(names);
@@ -280,6 +294,7 @@ TEST_P(ShippedLocale, ItsEntryIsWhatItsFilesMake)
 // text look-up and every parse look-up as one that reads the files.
 TEST_P(ShippedLocale, AProcessBuiltFromItsEntryAnswersAsFromItsFiles)
 {
+    SKIP_WITHOUT_INDEX();
     const std::string locale = QString::fromStdWString(GetParam()).toStdString();
     const std::string fromIndex = ChildAnswers(locale, true);
     const std::string fromFiles = ChildAnswers(locale, false);
@@ -367,12 +382,14 @@ std::u16string ChangeOneTranslation(const ParseIndexLocale& entry, QByteArray& s
 
 TEST(ParseIndexFiles, TheSameBytesInAnotherFolderUseTheEntry)
 {
+    SKIP_WITHOUT_INDEX();
     CopiedFiles copy(QStringLiteral("de-DE"));
     EXPECT_TRUE(UsesIndex(ChildAnswers("de-DE", true, copy.dir.path())));
 }
 
 TEST(ParseIndexFiles, AFileThatDiffersByOneTranslationIsReadFromTheFile)
 {
+    SKIP_WITHOUT_INDEX();
     CopiedFiles copy(QStringLiteral("de-DE"));
     const QString symbolsPath = copy.dir.filePath(QLatin1String(kFileNames[1]));
     QByteArray symbols = ReadAll(symbolsPath);
@@ -392,6 +409,7 @@ TEST(ParseIndexFiles, AFileThatDiffersByOneTranslationIsReadFromTheFile)
 
 TEST(ParseIndexFiles, AMissingFileOrAnotherLocaleIsReadFromTheFiles)
 {
+    SKIP_WITHOUT_INDEX();
     CopiedFiles withoutAlternates(QStringLiteral("de-DE"), false);
     EXPECT_FALSE(UsesIndex(ChildAnswers("de-DE", true, withoutAlternates.dir.path())));
     // The shipped de-DE files named for fr-FR: the entry of fr-FR is not

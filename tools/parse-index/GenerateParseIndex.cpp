@@ -23,10 +23,12 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,9 +85,44 @@ void WriteUnit(std::ostream& out, char16_t c) { out << static_cast<unsigned>(c);
 void WriteNumber(std::ostream& out, std::uint32_t v) { out << v << 'u'; }
 void WriteClaimant(std::ostream& out, const ParseClaimant& c) { out << '{' << c.group << ", " << c.position << '}'; }
 
+// The layer's arrays with a pool of the keys' texts alone: a built layer
+// keeps every text its locale entered (each spelling of every claimant, the
+// same text many times) where the keys need each text once, and a text
+// inside a longer one not at all. Every label and every shared text is
+// part of a key's text, so each is found again in the smaller pool.
+ParseIndexMade WithKeyTextsOnly(const ParseIndexMade& made)
+{
+    std::vector<std::u16string> texts;
+    const auto walk = [&](const auto& self, std::uint32_t n, std::u16string text) -> void {
+        const FlatTextTable::Node& node = made.nodes[n];
+        text.append(made.pool, node.label, node.labelSize);
+        if (node.value != FlatTextTable::kNone)
+            texts.push_back(text);
+        for (std::uint32_t c = node.children; c < node.children + node.childCount; ++c)
+            self(self, c, text);
+    };
+    if (!made.nodes.empty())
+        walk(walk, 0, std::u16string());
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::u16string& a, const std::u16string& b) { return a.size() > b.size(); });
+    ParseIndexMade compact = made;
+    compact.pool.clear();
+    for (const std::u16string& text : texts) {
+        if (compact.pool.find(text) == std::u16string::npos)
+            compact.pool += text;
+    }
+    for (FlatTextTable::Node& node : compact.nodes) {
+        const std::size_t at = compact.pool.find(made.pool.substr(node.label, node.labelSize));
+        if (at == std::u16string::npos)
+            throw std::runtime_error("a label is not in the keys' texts");
+        node.label = static_cast<std::uint32_t>(at);
+    }
+    return compact;
+}
+
 void WriteLocale(std::ostream& out, const LocaleEntry& entry, std::size_t k, std::ostringstream& table)
 {
-    const ParseIndexMade& made = entry.made;
+    const ParseIndexMade made = WithKeyTextsOnly(entry.made);
     const std::string n = std::to_string(k);
     out << "\n// " << entry.locale << "\n";
     out << "const ParseIndexFile kFiles" << n << "[] = {\n";
@@ -108,9 +145,8 @@ void WriteLocale(std::ostream& out, const LocaleEntry& entry, std::size_t k, std
     std::vector<ParseIndexShared> shared;
     std::vector<ParseClaimant> sharedClaimants;
     for (const ParseIndexMade::Shared& s : made.shared) {
-        // The text is found in the layer's pool: every shared text is a key
-        // of some layer, and the first layer's pool holds the texts the
-        // locale entered, the shared ones among them.
+        // The text is found in the layer's pool: a shared text of the first
+        // layer is one of its keys (there is no layer before it to hold it).
         const std::size_t at = made.pool.find(s.text);
         if (at == std::u16string::npos)
             throw std::runtime_error("a shared text is not in the pool");
