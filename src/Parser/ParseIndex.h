@@ -49,6 +49,15 @@ struct ParseIndexTexts
     }
 };
 
+/// Where a group's texts are in its locale's texts and ends: offsets, not
+/// pointers, so that the index needs no relocation when the library loads.
+struct ParseIndexGroup
+{
+    std::uint32_t pool = 0; // its first text's start in the locale's texts
+    std::uint32_t ends = 0; // its first position in the locale's ends
+    std::uint32_t count = 0;
+};
+
 /// One translation file a locale's texts were read from.
 struct ParseIndexFile
 {
@@ -78,8 +87,16 @@ struct ParseIndexLocale
     // The plan the texts were placed by: the catalogue's group id at each
     // group index (0 for none).
     const std::int32_t* groupIds = nullptr;
-    const ParseIndexTexts* groups = nullptr; // by group index
+    const ParseIndexGroup* groups = nullptr; // by group index
     std::uint32_t groupCount = 0;
+    const char16_t* texts = nullptr;      // every group's texts, one after another
+    const std::uint32_t* ends = nullptr;  // every group's ends, each from its own start
+
+    /// The texts of group index g (below groupCount).
+    ParseIndexTexts TextsOf(std::uint32_t g) const
+    {
+        return {texts + groups[g].pool, ends + groups[g].ends, groups[g].count};
+    }
     // The first parse layer: its table, whose values index claimants, and
     // the texts that more symbols claim, sorted by text.
     FlatTextTable::Arrays layer;

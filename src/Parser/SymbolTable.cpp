@@ -484,6 +484,11 @@ const ParseIndexLocale* SymbolTable::IndexEntryOf(const SymbolTableLocale& local
                 && (index->groupCount != static_cast<std::uint32_t>(plan.GroupCount())
                     || !std::equal(plan.groupIds.begin(), plan.groupIds.end(), index->groupIds)))
                 index = nullptr;
+            if (index) {
+                locale.m_indexTexts.reset(new ParseIndexTexts[index->groupCount]);
+                for (std::uint32_t g = 0; g < index->groupCount; ++g)
+                    locale.m_indexTexts[g] = index->TextsOf(g);
+            }
             locale.m_index = index;
         });
         locale.m_indexKnown.store(true, std::memory_order_release);
@@ -556,7 +561,7 @@ const SymbolTableLocale::Slot* SymbolTable::SlotAt(const SymbolTableLocale& loca
     // read there), the index has the text; before, finding that out costs
     // more than translating one text.
     if (!texts && locale.m_indexKnown.load(std::memory_order_acquire) && locale.m_index)
-        texts = &locale.m_index->groups[static_cast<std::size_t>(g)];
+        texts = &locale.m_indexTexts[static_cast<std::size_t>(g)];
     QString text;
     if (texts) {
         const std::u16string_view units = texts->At(position);
@@ -586,9 +591,9 @@ const ParseIndexTexts& SymbolTable::TextsOf(const SymbolTableLocale& locale, int
     std::atomic<const ParseIndexTexts*>& cell = locale.m_texts[static_cast<std::size_t>(g)];
     if (const ParseIndexTexts* texts = cell.load(std::memory_order_acquire))
         return *texts;
-    if (const ParseIndexLocale* index = IndexEntryOf(locale)) {
+    if (IndexEntryOf(locale)) {
         // Every thread finds the same entry and stores the same pointer.
-        const ParseIndexTexts* texts = &index->groups[static_cast<std::size_t>(g)];
+        const ParseIndexTexts* texts = &locale.m_indexTexts[static_cast<std::size_t>(g)];
         cell.store(texts, std::memory_order_release);
         return *texts;
     }

@@ -60,6 +60,8 @@ private:
     mutable std::once_flag m_indexOnce;
     mutable std::atomic<bool> m_indexKnown{false};
     mutable const ParseIndexLocale* m_index = nullptr;
+    // By group index, the index's texts, when it has them.
+    mutable std::unique_ptr<ParseIndexTexts[]> m_indexTexts;
     // By group index: the cells of its positions, null until the first use
     // of one of its symbols; a cell is null until its symbol is made.
     std::unique_ptr<std::atomic<std::atomic<const Slot*>*>[]> m_cells;

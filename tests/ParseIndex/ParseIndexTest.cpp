@@ -243,7 +243,7 @@ TEST_P(ShippedLocale, ItsEntryIsWhatItsFilesMake)
     ASSERT_EQ(entry->groupCount, made.groupPools.size());
     EXPECT_EQ(std::vector<std::int32_t>(entry->groupIds, entry->groupIds + entry->groupCount), made.groupIds);
     for (std::size_t g = 0; g < made.groupPools.size(); ++g) {
-        const ParseIndexTexts& texts = entry->groups[g];
+        const ParseIndexTexts texts = entry->TextsOf(static_cast<std::uint32_t>(g));
         ASSERT_EQ(texts.count, made.groupEnds[g].size()) << "group " << g;
         for (std::uint32_t p = 0; p < texts.count; ++p) {
             const std::uint32_t begin = p == 0 ? 0 : made.groupEnds[g][p - 1];
@@ -359,8 +359,9 @@ struct CopiedFiles
 std::u16string ChangeOneTranslation(const ParseIndexLocale& entry, QByteArray& symbolsFile)
 {
     for (std::uint32_t g = 0; g < entry.groupCount; ++g) {
-        for (std::uint32_t p = 0; p < entry.groups[g].count; ++p) {
-            const std::u16string_view text = entry.groups[g].At(static_cast<int>(p));
+        const ParseIndexTexts texts = entry.TextsOf(g);
+        for (std::uint32_t p = 0; p < texts.count; ++p) {
+            const std::u16string_view text = texts.At(static_cast<int>(p));
             if (text.size() < 4 || text.back() < u'a' || text.back() > u'y')
                 continue;
             QByteArray encoded;

@@ -163,23 +163,24 @@ void WriteLocale(std::ostream& out, const LocaleEntry& entry, std::size_t k, std
         WriteArray(out, "ParseClaimant", "kSharedClaimants" + n, sharedClaimants, WriteClaimant);
     const std::string groupIdsName = WriteArray(out, "std::int32_t", "kGroupIds" + n, made.groupIds,
                                                 [](std::ostream& o, std::int32_t id) { o << id; });
-    std::vector<std::string> groupRows;
+    std::vector<char16_t> texts;
+    std::vector<std::uint32_t> ends;
+    std::vector<ParseIndexGroup> groups;
     for (std::size_t g = 0; g < made.groupPools.size(); ++g) {
-        const std::string m = n + "_" + std::to_string(g);
-        const std::vector<char16_t> groupPool(made.groupPools[g].begin(), made.groupPools[g].end());
-        const std::string p = WriteArray(out, "char16_t", "kTexts" + m, groupPool, WriteUnit);
-        const std::string e = WriteArray(out, "std::uint32_t", "kEnds" + m, made.groupEnds[g], WriteNumber);
-        groupRows.push_back("{" + p + ", " + e + ", " + std::to_string(made.groupEnds[g].size()) + "u}");
+        groups.push_back({static_cast<std::uint32_t>(texts.size()), static_cast<std::uint32_t>(ends.size()),
+                          static_cast<std::uint32_t>(made.groupEnds[g].size())});
+        texts.insert(texts.end(), made.groupPools[g].begin(), made.groupPools[g].end());
+        ends.insert(ends.end(), made.groupEnds[g].begin(), made.groupEnds[g].end());
     }
-    out << "const ParseIndexTexts kGroups" << n << "[] = {\n";
-    for (const std::string& row : groupRows)
-        out << "    " << row << ",\n";
-    if (groupRows.empty())
-        out << "    {},\n";
-    out << "};\n";
+    const std::string textsName = WriteArray(out, "char16_t", "kTexts" + n, texts, WriteUnit);
+    const std::string endsName = WriteArray(out, "std::uint32_t", "kEnds" + n, ends, WriteNumber);
+    const std::string groupsName = WriteArray(out, "ParseIndexGroup", "kGroups" + n, groups,
+                                              [](std::ostream& o, const ParseIndexGroup& group) {
+                                                  o << '{' << group.pool << "u, " << group.ends << "u, " << group.count << "u}";
+                                              });
 
     table << "    {\"" << entry.locale << "\", kFiles" << n << ", " << entry.files.size() << "u, " << groupIdsName
-          << ", kGroups" << n << ", " << made.groupPools.size() << "u,\n"
+          << ", " << groupsName << ", " << made.groupPools.size() << "u, " << textsName << ", " << endsName << ",\n"
           << "     {" << poolName << ", " << made.pool.size() << "u, " << nodesName << ", " << firstName << ", "
           << made.nodes.size() << "u, " << rootName << ", " << made.count << "},\n"
           << "     " << claimantsName << ", " << made.claimants.size() << "u, " << sharedName << ", " << shared.size()
