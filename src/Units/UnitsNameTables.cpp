@@ -176,33 +176,41 @@ Storage<NumberFormatNameEntry, UnitsNameTables::kNumberFormatCount + 1> g_format
 Storage<UnitTypeNameEntry, UnitsNameTables::kUnitTypeCount + 1> g_types;
 Storage<UnitSymbolKeyEntry, UnitsNameTables::kUnitSymbolCount + 1> g_symbols;
 
-// The tables, each closed by its end marker. Made on first use and never
-// destroyed: the display-name maps keep pointers into them for as long as
-// the library is loaded, and the strings own nothing to free.
-struct Tables {
-    const UnitGroupNameEntry* groups;
-    const NumberFormatNameEntry* formats;
-    const UnitTypeNameEntry* types;
-    const UnitSymbolKeyEntry* symbols;
-};
-
-Tables build()
+// The tables, each closed by its end marker and made on its first use: a
+// process that only names groups (a formatter's set-up does) does not write
+// the thousands of type and symbol entries. Never destroyed: the
+// display-name maps keep pointers into them for as long as the library is
+// loaded, and the strings own nothing to free.
+const UnitGroupNameEntry* buildGroups()
 {
     int n = 0;
     for (const NameRow& row : kGroupRows)
         new (g_groups.at(n++)) UnitGroupNameEntry{row.id, poolText(row.text, row.length)};
     new (g_groups.at(n)) UnitGroupNameEntry{0, QString()};
+    return g_groups.at(0);
+}
 
-    for (n = 0; n < UnitsNameTables::kNumberFormatCount; ++n)
+const NumberFormatNameEntry* buildFormats()
+{
+    int n = 0;
+    for (; n < UnitsNameTables::kNumberFormatCount; ++n)
         new (g_formats.at(n)) NumberFormatNameEntry{n, textOf(kFormatNames[n], lengthOf(kFormatNames[n]))};
     new (g_formats.at(n)) NumberFormatNameEntry{-1, QString()};
+    return g_formats.at(0);
+}
 
-    n = 0;
+const UnitTypeNameEntry* buildTypes()
+{
+    int n = 0;
     for (const NameRow& row : kTypeRows)
         new (g_types.at(n++)) UnitTypeNameEntry{row.id, poolText(row.text, row.length)};
     new (g_types.at(n)) UnitTypeNameEntry{0, QString()};
+    return g_types.at(0);
+}
 
-    n = 0;
+const UnitSymbolKeyEntry* buildSymbols()
+{
+    int n = 0;
     for (const SymbolRow& row : kSymbolRows) {
         if (row.kind == eUSKTranslationKey)
             new (g_symbols.at(n++)) UnitSymbolKeyEntry{row.id, eUSKTranslationKey, poolText(row.text, row.length)};
@@ -210,35 +218,53 @@ Tables build()
             new (g_symbols.at(n++)) UnitSymbolKeyEntry{row.id, eUSKUnitTypeName, QString()};
     }
     new (g_symbols.at(n)) UnitSymbolKeyEntry{0, eUSKEndMarker, QString()};
-    return Tables{g_groups.at(0), g_formats.at(0), g_types.at(0), g_symbols.at(0)};
+    return g_symbols.at(0);
 }
 
-const Tables& tables()
+const UnitGroupNameEntry* groups()
 {
-    static const Tables instance = build();
-    return instance;
+    static const UnitGroupNameEntry* const table = buildGroups();
+    return table;
+}
+
+const NumberFormatNameEntry* formats()
+{
+    static const NumberFormatNameEntry* const table = buildFormats();
+    return table;
+}
+
+const UnitTypeNameEntry* types()
+{
+    static const UnitTypeNameEntry* const table = buildTypes();
+    return table;
+}
+
+const UnitSymbolKeyEntry* symbols()
+{
+    static const UnitSymbolKeyEntry* const table = buildSymbols();
+    return table;
 }
 
 } // namespace
 
 const UnitGroupNameEntry* UnitsNameTables::UnitGroups()
 {
-    return tables().groups;
+    return groups();
 }
 
 const NumberFormatNameEntry* UnitsNameTables::NumberFormats()
 {
-    return tables().formats;
+    return formats();
 }
 
 const UnitTypeNameEntry* UnitsNameTables::UnitTypes()
 {
-    return tables().types;
+    return types();
 }
 
 const UnitSymbolKeyEntry* UnitsNameTables::UnitSymbols()
 {
-    return tables().symbols;
+    return symbols();
 }
 
 namespace {
@@ -262,18 +288,18 @@ const UnitGroupNameEntry* UnitsNameTables::FindUnitGroup(int groupId)
     const int group = GroupNumberOf(groupId);
     if ((groupId & ~kGroupMask) || group < 1 || group > kUnitGroupCount)
         return nullptr;
-    return tables().groups + group - 1;
+    return groups() + group - 1;
 }
 
 const NumberFormatNameEntry* UnitsNameTables::FindNumberFormat(int format)
 {
-    return format >= 0 && format < kNumberFormatCount ? tables().formats + format : nullptr;
+    return format >= 0 && format < kNumberFormatCount ? formats() + format : nullptr;
 }
 
 const UnitTypeNameEntry* UnitsNameTables::FindUnitType(int typeId)
 {
     const int row = typeRow(typeId);
-    return row < 0 ? nullptr : tables().types + row;
+    return row < 0 ? nullptr : types() + row;
 }
 
 const UnitSymbolKeyEntry* UnitsNameTables::FindUnitSymbol(int symbolId)
@@ -284,7 +310,7 @@ const UnitSymbolKeyEntry* UnitsNameTables::FindUnitSymbol(int symbolId)
     const int variant = VariantOf(symbolId);
     if (row < 0 || variant < 1 || variant > kTypeSymbols[row].count)
         return nullptr;
-    return tables().symbols + kTypeSymbols[row].first + variant - 1;
+    return symbols() + kTypeSymbols[row].first + variant - 1;
 }
 
 } // namespace norvel::platform::core::units
