@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,7 +240,9 @@ private:
 // standard error, so that the two streams keep the order of the lines.
 class ResultWriter {
 public:
-    ResultWriter() : m_block(kBlockBytes) { out().flush(); }
+    // The block is left unwritten until results fill it: a run of one
+    // result touches one page of it, not all of them.
+    ResultWriter() : m_block(new char[kBlockBytes]) { out().flush(); }
 
     /// One result line; text is terminated.
     void line(const wchar_t* text)
@@ -254,7 +257,7 @@ public:
         }
         if (m_used + length + 1 > kBlockBytes)
             writeBlock();
-        char* to = m_block.data() + m_used;
+        char* to = m_block.get() + m_used;
         for (size_t i = 0; i < length; ++i)
             to[i] = char(text[i]);
         to[length] = '\n';
@@ -270,7 +273,7 @@ public:
             std::fwrite(bytes.constData(), 1, size, stdout);
             return;
         }
-        std::memcpy(m_block.data() + m_used, bytes.constData(), size);
+        std::memcpy(m_block.get() + m_used, bytes.constData(), size);
         m_used += size;
     }
     void flush()
@@ -284,10 +287,10 @@ private:
     void writeBlock()
     {
         if (m_used)
-            std::fwrite(m_block.data(), 1, m_used, stdout);
+            std::fwrite(m_block.get(), 1, m_used, stdout);
         m_used = 0;
     }
-    std::vector<char> m_block;
+    std::unique_ptr<char[]> m_block;
     size_t m_used = 0;
 };
 
