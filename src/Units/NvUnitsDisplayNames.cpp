@@ -299,10 +299,15 @@ bool SpellingsFromHashTable(const QByteArray& bytes, AlternatesBySymbol& bySymbo
     AlternatesBySymbol made;
     for (std::size_t i = 0; i < found.size();) {
         const int symbolId = found[i].symbolId;
-        QStringList list;
-        int lastNumber = 0;
         const std::size_t first = i;
-        for (; i < found.size() && found[i].symbolId == symbolId; ++i) {
+        std::size_t last = first;
+        while (last < found.size() && found[last].symbolId == symbolId)
+            ++last;
+        // Room for all of the symbol's spellings at once, not grown one by one.
+        QStringList list;
+        list.reserve(int(last - first));
+        int lastNumber = 0;
+        for (; i < last; ++i) {
             if (found[i].stem != found[first].stem)
                 return false; // one symbol under two spellings of its name
             if (found[i].n == lastNumber)
