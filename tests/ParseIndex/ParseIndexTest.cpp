@@ -36,6 +36,10 @@ using namespace norvel::platform::core::units;
 namespace {
 
 const char kChildVariable[] = "NV_PARSE_INDEX_CHILD";
+constexpr int kChildTimeoutMs = 120000;
+// A child's answers are tens of thousands of lines; fewer than this many
+// bytes means it answered nothing.
+constexpr std::size_t kFewestAnswerBytes = 1000;
 const QString kLibDir = QStringLiteral(NV_TEST_TRANSLATIONS_DIR);
 const char* const kFileNames[] = {"NvCoreUnitsUI.qm", "NvCoreUnitsUI_units_symbols.qm",
                                   "NvCoreUnitsUI_units_parsing_alternate_symbols.qm"};
@@ -171,7 +175,7 @@ std::string ChildAnswers(const std::string& locale, bool index, const QString& f
                                                           + folder + QLatin1Char('|') + output);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ParseIndexChild.*")});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitCode() != 0) {
         ADD_FAILURE() << "the child failed: " << child.readAll().toStdString();
         return std::string();
     }
@@ -306,7 +310,7 @@ TEST_P(ShippedLocale, AProcessBuiltFromItsEntryAnswersAsFromItsFiles)
     };
     const std::string a = withoutFlag(fromIndex);
     const std::string b = withoutFlag(fromFiles);
-    ASSERT_GT(a.size(), 1000u);
+    ASSERT_GT(a.size(), kFewestAnswerBytes);
     if (a != b) {
         // The first line that differs, rather than two whole dumps.
         std::istringstream x(a), y(b);
