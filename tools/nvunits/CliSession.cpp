@@ -51,10 +51,14 @@ const char kDescription[] =
     "Exit status: 0 success, 1 usage error, 2 input that could not be read,\n"
     "converted or written.";
 
+// "--locale" for "locale", compared in place.
 bool isValueOption(const QString& argument, const QStringList& valueOptions)
 {
+    if (!argument.startsWith(QLatin1String("--")))
+        return false;
+    const QStringView name = QStringView(argument).mid(2);
     for (const QString& option : valueOptions)
-        if (argument == QLatin1String("--") + option)
+        if (name == option)
             return true;
     return false;
 }
