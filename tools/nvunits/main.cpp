@@ -45,9 +45,9 @@ int main(int argc, char* argv[])
 
     nvunits::CliSession session;
     QString error;
-    QTextStream err(stderr);
     if (!session.parse(QCoreApplication::arguments(), &error)) {
-        err << "nvunits: " << error << Qt::endl << "Try 'nvunits --help' for more information." << Qt::endl;
+        QTextStream(stderr) << "nvunits: " << error << Qt::endl << "Try 'nvunits --help' for more information."
+                            << Qt::endl;
         finish(nvunits::ExitUsage);
     }
     if (session.helpRequested()) {
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
         finish(nvunits::ExitOk);
     }
     if (!session.setUp(&error)) {
-        err << "nvunits: " << error << Qt::endl;
+        QTextStream(stderr) << "nvunits: " << error << Qt::endl;
         finish(nvunits::ExitUsage);
     }
     finish(nvunits::runCommand(session, session.positional()));
