@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -234,7 +235,8 @@ bool CheckHashes(const Span& hashes, const Span& messages, const std::vector<Rec
     // found from the first record at or after its step of the messages, a
     // record or two away, instead of by a search of all records.
     const quint32 steps = (messages.size >> kRecordStepShift) + 1;
-    std::vector<quint32> firstAtStep(steps);
+    // Every step is written below: no zeros first.
+    const std::unique_ptr<quint32[]> firstAtStep(new quint32[steps]);
     const quint32 count = quint32(records.size());
     quint32 r = 0;
     for (quint32 s = 0; s < steps; ++s) {
