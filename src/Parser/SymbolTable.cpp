@@ -1098,6 +1098,28 @@ void SymbolTable::FindSymbolsWithText(std::u16string_view text, const SymbolTabl
         if (count > 0)
             fill(list.data());
     };
+    // Where the locale's texts are the index's, only the groups that can
+    // hold the text are walked: one of whose texts it is, or one with a
+    // symbol made, whose text is its object's. A symbol of the catalogue is
+    // in the group its id names, as the lists place it; the other groups'
+    // plans are not made for this.
+    std::vector<bool> mayHold; // by group index; empty: every group may
+    if (IndexEntryOf(*locale)) {
+        mayHold.assign(static_cast<std::size_t>(locale->m_plan->GroupCount()), false);
+        for (std::size_t g = 0; g < mayHold.size(); ++g) {
+            if (locale->m_cells[g].load(std::memory_order_acquire)) {
+                mayHold[g] = true;
+                continue;
+            }
+            const ParseIndexTexts& texts = locale->m_indexTexts[g];
+            for (std::uint32_t position = 0; position < texts.count && !mayHold[g]; ++position)
+                mayHold[g] = texts.At(static_cast<int>(position)) == text;
+        }
+    }
+    const auto skipped = [&mayHold](int type) {
+        const int g = GroupIndex(type);
+        return !mayHold.empty() && (g < 0 || static_cast<std::size_t>(g) >= mayHold.size() || !mayHold[static_cast<std::size_t>(g)]);
+    };
     std::vector<int> groups;
     std::vector<int> types;
     std::vector<int> symbols;
@@ -1105,6 +1127,8 @@ void SymbolTable::FindSymbolsWithText(std::u16string_view text, const SymbolTabl
     for (const int group : groups) {
         listOf(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
         for (const int type : types) {
+            if (skipped(type))
+                continue;
             listOf(symbols, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
             for (const int id : symbols) {
                 TextOfSymbol symbol;
