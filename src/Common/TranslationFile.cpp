@@ -464,6 +464,17 @@ QString AnswerText(const QByteArray& data, const TranslationAnswer& answer)
     return text;
 }
 
+void AppendAnswerText(const QByteArray& data, const TranslationAnswer& answer, std::u16string& out)
+{
+    const std::size_t units = answer.size / 2;
+    const std::size_t start = out.size();
+    // Zeros where the answer would lie outside data, which a checked file's
+    // answers never do.
+    out.resize(start + units, u'\0');
+    if (units > 0 && quint64(answer.at) + answer.size <= quint64(data.size()))
+        qFromBigEndian<quint16>(data.constData() + answer.at, qsizetype(units), &out[start]);
+}
+
 namespace {
 
 // A translation field of a message as a look-up meets it: the first one is

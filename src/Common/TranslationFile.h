@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -194,6 +195,8 @@ struct TranslationAnswer {
 
 /// The text of an answer of kind eText.
 QString AnswerText(const QByteArray& data, const TranslationAnswer& answer);
+/// The same text appended to out.
+void AppendAnswerText(const QByteArray& data, const TranslationAnswer& answer, std::u16string& out);
 
 /// The answers of data that passed the check for the texts of a whole
 /// table at once, in one walk of its hash table beside the table's keys

@@ -601,12 +601,8 @@ const ParseIndexTexts& SymbolTable::TextsOf(const SymbolTableLocale& locale, int
     made->ownEnds.reserve(group.entries.size());
     made->ownPool.reserve(group.entries.size() * kTypicalTextSize);
     for (const Plan::Entry& entry : group.entries) {
-        if (entry.kind != Plan::kNone) {
-            const QString text = locale.m_names->GetUnitSymbolText(entry.id);
-            const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
-                                            static_cast<std::size_t>(text.size()));
-            made->ownPool.append(units.substr(0, units.find(u'\0')));
-        }
+        if (entry.kind != Plan::kNone)
+            locale.m_names->AppendUnitSymbolText(entry.id, made->ownPool);
         made->ownEnds.push_back(static_cast<std::uint32_t>(made->ownPool.size()));
     }
     made->ownPool.shrink_to_fit();

@@ -865,22 +865,56 @@ QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
     return TranslateName(UnitsNameTables::FindUnitGroup(groupId), *files.unitsTranslator, english, "UnitGroup");
 }
 
-QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
+namespace {
+
+// A unit type's name once the locale's own file was asked for it (known,
+// null while the texts are still asked one by one).
+QString TypeNameWith(const LocaleFiles& files, const UnitTypeNameEntry& entry, const TranslationAnswer* known)
 {
-    const LocaleFiles& files = *m_files;
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    const UnitTypeNameEntry* entry = UnitsNameTables::FindUnitType(typeId);
-    if (!entry)
-        return QString();
-    if (const TranslationAnswer* known = files.TypeAnswer(int(entry - UnitsNameTables::UnitTypes()))) {
+    if (known) {
         if (known->kind == TranslationAnswer::eText && known->size > 0)
             return AnswerText(files.units.image->bytes, *known);
         if (known->kind != TranslationAnswer::eAskTranslator) {
             const QString none;
-            return Translate(*files.unitsTranslator, english, "UnitType", entry->name, &none);
+            return Translate(*files.unitsTranslator, english, "UnitType", entry.name, &none);
         }
     }
-    return Translate(*files.unitsTranslator, english, "UnitType", entry->name);
+    return Translate(*files.unitsTranslator, english, "UnitType", entry.name);
+}
+
+// The same for the text of a symbol that has a key of its own.
+QString SymbolTextWith(const LocaleFiles& files, int symbolId, const UnitSymbolKeyEntry& entry,
+                       const TranslationAnswer* known)
+{
+    const auto english = [&files] { return files.EnglishTranslator(files.englishSymbols, kSymbolsFile); };
+    if (known) {
+        if (known->kind == TranslationAnswer::eText && known->size > 0)
+            return AnswerText(files.symbols.image->bytes, *known);
+        if (known->kind != TranslationAnswer::eAskTranslator) {
+            const QString none;
+            return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry.key,
+                             &none);
+        }
+    }
+    return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry.key);
+}
+
+// Appends the UTF-16 units of text up to its first zero.
+void AppendUpToZero(std::u16string_view text, std::u16string& out)
+{
+    out.append(text.substr(0, text.find(u'\0')));
+}
+
+} // namespace
+
+QString UnitsDisplayNames::GetUnitTypeName(int typeId) const
+{
+    const UnitTypeNameEntry* entry = UnitsNameTables::FindUnitType(typeId);
+    if (!entry)
+        return QString();
+    const LocaleFiles& files = *m_files;
+    return TypeNameWith(files, *entry, files.TypeAnswer(int(entry - UnitsNameTables::UnitTypes())));
 }
 
 QString UnitsDisplayNames::GetNumberFormatName(NumberFormat format) const
@@ -899,17 +933,41 @@ QString UnitsDisplayNames::GetUnitSymbolText(int symbolId) const
     if (entry->kind == eUSKUnitTypeName)
         return GetUnitTypeName(TypeOf(symbolId));
     const LocaleFiles& files = *m_files;
-    const auto english = [&files] { return files.EnglishTranslator(files.englishSymbols, kSymbolsFile); };
-    if (const TranslationAnswer* known = files.SymbolAnswer(int(entry - UnitsNameTables::UnitSymbols()))) {
-        if (known->kind == TranslationAnswer::eText && known->size > 0)
-            return AnswerText(files.symbols.image->bytes, *known);
-        if (known->kind != TranslationAnswer::eAskTranslator) {
-            const QString none;
-            return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key,
-                             &none);
+    return SymbolTextWith(files, symbolId, *entry, files.SymbolAnswer(int(entry - UnitsNameTables::UnitSymbols())));
+}
+
+void UnitsDisplayNames::AppendUnitSymbolText(int symbolId, std::u16string& out) const
+{
+    // As GetUnitSymbolText, asking each file once; a text of the locale's
+    // own file is turned into out from the file's bytes, with no string of
+    // its own.
+    const LocaleFiles& files = *m_files;
+    const auto appendOwn = [&out](const std::shared_ptr<const TranslationImage>& image, const TranslationAnswer* known) {
+        if (!known || known->kind != TranslationAnswer::eText || known->size == 0)
+            return false;
+        const std::size_t start = out.size();
+        AppendAnswerText(image->bytes, *known, out);
+        const std::size_t zero = out.find(u'\0', start);
+        if (zero != std::u16string::npos)
+            out.resize(zero);
+        return true;
+    };
+    QString text;
+    const UnitSymbolKeyEntry* entry = UnitsNameTables::FindUnitSymbol(symbolId);
+    if (entry && entry->kind == eUSKUnitTypeName) {
+        if (const UnitTypeNameEntry* type = UnitsNameTables::FindUnitType(TypeOf(symbolId))) {
+            const TranslationAnswer* known = files.TypeAnswer(int(type - UnitsNameTables::UnitTypes()));
+            if (appendOwn(files.units.image, known))
+                return;
+            text = TypeNameWith(files, *type, known);
         }
+    } else if (entry) {
+        const TranslationAnswer* known = files.SymbolAnswer(int(entry - UnitsNameTables::UnitSymbols()));
+        if (appendOwn(files.symbols.image, known))
+            return;
+        text = SymbolTextWith(files, symbolId, *entry, known);
     }
-    return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry->key);
+    AppendUpToZero(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())), out);
 }
 
 namespace {

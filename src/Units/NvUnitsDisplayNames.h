@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     QString GetNumberFormatName(NumberFormat format) const;
     /// Text a symbol is written with; its key when nothing translates it.
     QString GetUnitSymbolText(int symbolId) const;
+    /// Appends that text, up to its first zero (all a symbol keeps of it), to
+    /// out: for a caller that gathers the texts of many symbols, without a
+    /// string made for each text the locale's own files give.
+    void AppendUnitSymbolText(int symbolId, std::u16string& out) const;
 
     /// Extra parse spellings of a symbol in a locale that has been built;
     /// the reference stays valid while the library is loaded.

@@ -2,6 +2,7 @@
 // from the build's translations of en-US, de-DE and fr-FR and from small
 // fixture translations; the locale fallback and the alternate spellings.
 #include "Units/NvUnitsDisplayNames.h"
+#include "Units/UnitsNameTables.h"
 
 #include "NvUnitsManager.h"
 
@@ -132,6 +133,50 @@ TEST_F(DisplayNamesTest, SymbolTextsOfKeysAndOfTypeNames)
         SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.symbolId));
         UnitsDisplayNames names(QString::fromLatin1(c.locale));
         EXPECT_EQ(names.GetUnitSymbolText(c.symbolId), QString::fromUtf8(c.text));
+    }
+}
+
+// A caller that gathers many texts appends them: each must be the text
+// asked for alone, up to its first zero, whether it comes from the locale's
+// own file, the English one or the key, and before as well as after a file's
+// answers for a whole table are worked out (after the first few texts).
+TEST_F(DisplayNamesTest, AppendedSymbolTextsAreTheTextsAskedAlone)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    struct Files {
+        const char* locale;
+        QString path; // the manager's translator files path; empty for the shipped files
+    };
+    const Files cases[] = {
+        {"en-US", QString()},
+        {"de-DE", QString()},
+        {"fr-FR", QString()},
+        {"xx-PART", QString()}, // a partial translation: English texts for the rest
+        {"qq-QQ", empty.path()}, // no files: keys and English names
+    };
+    for (const Files& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ManagerState state(QString::fromLatin1(c.locale), c.path);
+        UnitsDisplayNames names(QString::fromLatin1(c.locale));
+        std::u16string pool;
+        int compared = 0;
+        for (const UnitSymbolKeyEntry* e = UnitsNameTables::UnitSymbols(); e->id != 0; ++e) {
+            const std::size_t start = pool.size();
+            names.AppendUnitSymbolText(e->id, pool);
+            const QString alone = names.GetUnitSymbolText(e->id);
+            const qsizetype zero = alone.indexOf(QChar(0));
+            const QString expected = zero < 0 ? alone : alone.left(zero);
+            const QString appended =
+                QString(reinterpret_cast<const QChar*>(pool.data() + start), qsizetype(pool.size() - start));
+            EXPECT_EQ(appended, expected) << std::hex << e->id;
+            ++compared;
+        }
+        EXPECT_EQ(compared, UnitsNameTables::kUnitSymbolCount);
+        // An id outside the tables appends nothing.
+        const std::size_t size = pool.size();
+        names.AppendUnitSymbolText(0x7FFFFFF, pool);
+        EXPECT_EQ(pool.size(), size);
     }
 }
 
