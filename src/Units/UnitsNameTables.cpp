@@ -221,29 +221,18 @@ const UnitSymbolKeyEntry* buildSymbols()
     return g_symbols.at(0);
 }
 
-const UnitGroupNameEntry* groups()
+// The table Build makes, made the first time it is asked for.
+template <auto Build>
+auto madeOnce()
 {
-    static const UnitGroupNameEntry* const table = buildGroups();
+    static const auto table = Build();
     return table;
 }
 
-const NumberFormatNameEntry* formats()
-{
-    static const NumberFormatNameEntry* const table = buildFormats();
-    return table;
-}
-
-const UnitTypeNameEntry* types()
-{
-    static const UnitTypeNameEntry* const table = buildTypes();
-    return table;
-}
-
-const UnitSymbolKeyEntry* symbols()
-{
-    static const UnitSymbolKeyEntry* const table = buildSymbols();
-    return table;
-}
+const UnitGroupNameEntry* groups() { return madeOnce<buildGroups>(); }
+const NumberFormatNameEntry* formats() { return madeOnce<buildFormats>(); }
+const UnitTypeNameEntry* types() { return madeOnce<buildTypes>(); }
+const UnitSymbolKeyEntry* symbols() { return madeOnce<buildSymbols>(); }
 
 } // namespace
 
