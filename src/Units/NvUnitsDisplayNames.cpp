@@ -867,20 +867,28 @@ QString UnitsDisplayNames::GetUnitGroupName(int groupId) const
 
 namespace {
 
-// A unit type's name once the locale's own file was asked for it (known,
-// null while the texts are still asked one by one).
+// A text once the locale's own file (image, read by translator) was asked
+// for it: known, null while the texts are still asked one by one.
+template <typename English>
+QString AnsweredText(const TranslationImage* image, const QTranslator& translator, const English& english,
+                     const char* context, const QString& source, const TranslationAnswer* known)
+{
+    if (known) {
+        if (known->kind == TranslationAnswer::eText && known->size > 0)
+            return AnswerText(image->bytes, *known);
+        if (known->kind != TranslationAnswer::eAskTranslator) {
+            const QString none;
+            return Translate(translator, english, context, source, &none);
+        }
+    }
+    return Translate(translator, english, context, source);
+}
+
+// A unit type's name, answered so.
 QString TypeNameWith(const LocaleFiles& files, const UnitTypeNameEntry& entry, const TranslationAnswer* known)
 {
     const auto english = [&files] { return files.EnglishTranslator(files.englishUnits, kUnitsFile); };
-    if (known) {
-        if (known->kind == TranslationAnswer::eText && known->size > 0)
-            return AnswerText(files.units.image->bytes, *known);
-        if (known->kind != TranslationAnswer::eAskTranslator) {
-            const QString none;
-            return Translate(*files.unitsTranslator, english, "UnitType", entry.name, &none);
-        }
-    }
-    return Translate(*files.unitsTranslator, english, "UnitType", entry.name);
+    return AnsweredText(files.units.image.get(), *files.unitsTranslator, english, "UnitType", entry.name, known);
 }
 
 // The same for the text of a symbol that has a key of its own.
@@ -888,16 +896,8 @@ QString SymbolTextWith(const LocaleFiles& files, int symbolId, const UnitSymbolK
                        const TranslationAnswer* known)
 {
     const auto english = [&files] { return files.EnglishTranslator(files.englishSymbols, kSymbolsFile); };
-    if (known) {
-        if (known->kind == TranslationAnswer::eText && known->size > 0)
-            return AnswerText(files.symbols.image->bytes, *known);
-        if (known->kind != TranslationAnswer::eAskTranslator) {
-            const QString none;
-            return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry.key,
-                             &none);
-        }
-    }
-    return Translate(*files.symbolsTranslator, english, UnitSymbolContext(symbolId).constData(), entry.key);
+    return AnsweredText(files.symbols.image.get(), *files.symbolsTranslator, english,
+                        UnitSymbolContext(symbolId).constData(), entry.key, known);
 }
 
 // Appends the UTF-16 units of text up to its first zero.
