@@ -627,7 +627,11 @@ struct LocaleFiles {
     mutable FileAnswers symbolAnswers; // of the symbols file, by symbol place
     mutable FileAnswers typeAnswers;   // of the units file, by unit type place
 
-    bool Unchanged() const { return units.Unchanged() && symbols.Unchanged() && alternates.Unchanged(); }
+    // The alternates file is not asked: a locale's spellings are read once
+    // per process, from the files of its first object, so a later change of
+    // that file reaches no object, and files made anew for it would give
+    // the same two translators again.
+    bool Unchanged() const { return units.Unchanged() && symbols.Unchanged(); }
     const QTranslator* EnglishTranslator(EnglishDonor& donor, const char* fileName) const;
     // What the locale's own file answers for a text, once its table is
     // asked for in bulk; null before, and for a file a translator does not
