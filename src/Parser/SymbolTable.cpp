@@ -215,6 +215,16 @@ namespace {
 
 using Plan = SymbolTableLocale::Plan;
 
+// A catalogue list into list: count ids (none for a negative count), which
+// fill writes.
+template <typename Fill>
+void ReadIds(std::vector<int>& list, int count, const Fill& fill)
+{
+    list.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    if (count > 0)
+        fill(list.data());
+}
+
 // The lists of one group walked as a build walks them: the places are sized
 // by the lists, an id that does not fit its list or repeats is skipped, and
 // the dimensionless unit gets its two fixed variants.
@@ -223,12 +233,7 @@ std::unique_ptr<Plan::Group> MakeGroup(const UnitsConfig& config, int group)
     auto part = std::make_unique<Plan::Group>();
     std::vector<int> types;
     std::vector<int> ids;
-    const auto read = [](std::vector<int>& list, int count, const auto& fill) {
-        list.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
-        if (count > 0)
-            fill(list.data());
-    };
-    read(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
+    ReadIds(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
     part->types.resize(types.size());
     const auto addVariants = [&](int t, std::size_t count) {
         const int first = static_cast<int>(part->entries.size());
@@ -266,7 +271,7 @@ std::unique_ptr<Plan::Group> MakeGroup(const UnitsConfig& config, int group)
         if (GroupOf(type) != GroupOf(group) || t < 0 || t >= static_cast<int>(part->types.size())
             || part->types[static_cast<std::size_t>(t)].count)
             continue;
-        read(ids, counts[k], [&](int* out) { config.GetUnitSymbols(type, out); });
+        ReadIds(ids, counts[k], [&](int* out) { config.GetUnitSymbols(type, out); });
         const int first = addVariants(t, ids.size());
         for (int id : ids) {
             const int v = VariantIndex(id);
@@ -1089,11 +1094,6 @@ void SymbolTable::FindSymbolsWithText(std::u16string_view text, const SymbolTabl
     if (!locale->m_plan->config)
         return; // a locale built without a catalogue has no symbols
     const UnitsConfig& config = *locale->m_plan->config;
-    const auto listOf = [](std::vector<int>& list, int count, const auto& fill) {
-        list.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
-        if (count > 0)
-            fill(list.data());
-    };
     // Where the locale's texts are the index's, only the groups that can
     // hold the text are walked: one of whose texts it is, or one with a
     // symbol made, whose text is its object's. A symbol of the catalogue is
@@ -1119,13 +1119,13 @@ void SymbolTable::FindSymbolsWithText(std::u16string_view text, const SymbolTabl
     std::vector<int> groups;
     std::vector<int> types;
     std::vector<int> symbols;
-    listOf(groups, config.GetUnitGroups(nullptr), [&](int* out) { config.GetUnitGroups(out); });
+    ReadIds(groups, config.GetUnitGroups(nullptr), [&](int* out) { config.GetUnitGroups(out); });
     for (const int group : groups) {
-        listOf(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
+        ReadIds(types, config.GetUnitTypes(group, nullptr), [&](int* out) { config.GetUnitTypes(group, out); });
         for (const int type : types) {
             if (skipped(type))
                 continue;
-            listOf(symbols, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
+            ReadIds(symbols, config.GetUnitSymbols(type, nullptr), [&](int* out) { config.GetUnitSymbols(type, out); });
             for (const int id : symbols) {
                 TextOfSymbol symbol;
                 if (SymbolText(id, locale, symbol) && same(symbol))
