@@ -1,7 +1,8 @@
 // Display-name getters of the formatter: classification of identifiers,
 // cutting to the capacity, lengths and numeric format names.
-#include "NvCoreUnits.h"
 #include "NvUnitsFormatter.h"
+
+#include "CatalogueSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -123,30 +124,11 @@ TEST(DisplayNames, EachFormatterAnswersInItsOwnLocale)
 
 namespace {
 
-// Every catalogue symbol, in the order the catalogue lists them.
-std::vector<int> AllSymbols()
-{
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    std::vector<int> groups(static_cast<std::size_t>(config->GetUnitGroups(nullptr)));
-    config->GetUnitGroups(groups.data());
-    std::vector<int> symbols;
-    for (const int group : groups) {
-        std::vector<int> types(static_cast<std::size_t>(config->GetUnitTypes(group, nullptr)));
-        config->GetUnitTypes(group, types.data());
-        for (const int type : types) {
-            std::vector<int> ids(static_cast<std::size_t>(config->GetUnitSymbols(type, nullptr)));
-            config->GetUnitSymbols(type, ids.data());
-            symbols.insert(symbols.end(), ids.begin(), ids.end());
-        }
-    }
-    return symbols;
-}
-
 // Each display text of a symbol in f's locale, with the symbols that have it.
 std::map<std::wstring, std::vector<int>> SymbolsByText(const UnitsFormatter& f)
 {
     std::map<std::wstring, std::vector<int>> byText;
-    for (const int id : AllSymbols()) {
+    for (const int id : nvtest::AllSymbols()) {
         const std::wstring text = Name(f, id);
         if (!text.empty())
             byText[text].push_back(id);
@@ -170,7 +152,7 @@ std::vector<int> FoundByText(const UnitsFormatter& f, const std::wstring& text)
 // text of their objects, the same.
 TEST(DisplayNames, SymbolsFoundByTextAreThoseWhoseTextItIs)
 {
-    ASSERT_GT(AllSymbols().size(), 1000u);
+    ASSERT_GT(nvtest::AllSymbols().size(), 1000u);
     for (const wchar_t* locale : {L"en-US", L"de-DE", L"ja-JP"}) {
         UnitsFormatter f(locale);
         wchar_t made[64];
@@ -178,7 +160,7 @@ TEST(DisplayNames, SymbolsFoundByTextAreThoseWhoseTextItIs)
         const std::map<std::wstring, std::vector<int>> byText = SymbolsByText(f);
         ASSERT_GT(byText.size(), 500u) << locale;
         for (const auto& [text, ids] : byText)
-            EXPECT_EQ(FoundByText(f, text), ids) << locale << " \"" << std::string(text.begin(), text.end()) << "\"";
+            EXPECT_EQ(FoundByText(f, text), ids) << locale << " \"" << nvtest::Narrow(text.c_str()) << "\"";
     }
 }
 
